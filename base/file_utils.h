@@ -1,0 +1,32 @@
+// The installer's temporary directory, resources written out as files, and path primitives.
+#pragma once
+
+#include <string>
+
+namespace Base {
+
+// The user's temporary directory + "InstallationTempFile\", created on demand; always ends in "\".
+std::string tempDir();
+
+class CFileUtils {
+public:
+    // Writes the bytes of resource (type, id) of this executable to targetPath (created or truncated).
+    // A missing resource is logged and leaves no file.
+    static void liberateFileToTargetDir(const std::string& targetPath, int resourceId, const std::string& resourceType);
+};
+
+// liberateFileToTargetDir into tempDir() + fileName.
+void liberateToTemp(const std::string& fileName, int resourceId, const std::string& resourceType);
+
+// Deletes a file or directory tree through the shell; allowUndo sends it to the recycle bin.
+// Returns true when the deletion FAILED (an empty path is a failure and touches nothing).
+bool deletePath(const std::string& path, bool allowUndo);
+bool clearTempDir();
+
+// True when the directory holds nothing but "." and "..", or cannot be listed.
+bool isDirectoryEmpty(const std::string& directory);
+// Creates every missing directory of the path; "/" and "\" both separate.
+void createDirectories(const std::string& path);
+bool pathExists(const std::string& path);
+
+}  // namespace Base

@@ -1,0 +1,75 @@
+# The one list of what the installer carries: type, id and source file of every custom resource.
+# The resource script is generated from it; dialogs, bitmaps and the manifest live in setup.rc.
+
+set(SETUP_CONFIG_DOCUMENT "${CMAKE_CURRENT_SOURCE_DIR}/resources/config/${SETUP_PRODUCT}_brand${SETUP_BRAND}.xml")
+if(NOT EXISTS "${SETUP_CONFIG_DOCUMENT}")
+  message(FATAL_ERROR "No configuration document for product '${SETUP_PRODUCT}' and brand ${SETUP_BRAND}: ${SETUP_CONFIG_DOCUMENT}")
+endif()
+
+set(SETUP_PAYLOAD_DIR "${CMAKE_BINARY_DIR}/payload")
+
+# Payload archives packed at build time from payload/<name>/ (7z, LZMA2).
+function(setup_payload_archive name)
+  set(source "${CMAKE_CURRENT_SOURCE_DIR}/payload/${name}")
+  set(archive "${SETUP_PAYLOAD_DIR}/${name}.7z")
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${source}/*")
+  add_custom_command(OUTPUT "${archive}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${SETUP_PAYLOAD_DIR}"
+    COMMAND ${CMAKE_COMMAND} -E rm -f "${archive}"
+    COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" .
+    WORKING_DIRECTORY "${source}"
+    DEPENDS ${inputs}
+    COMMENT "Packing ${name}.7z")
+  set_property(GLOBAL APPEND PROPERTY SETUP_PAYLOAD_ARCHIVES "${archive}")
+endfunction()
+
+setup_payload_archive(Language)
+get_property(SETUP_PAYLOAD_ARCHIVES GLOBAL PROPERTY SETUP_PAYLOAD_ARCHIVES)
+add_custom_target(setup_payloads DEPENDS ${SETUP_PAYLOAD_ARCHIVES})
+
+# type | id | file
+set(SETUP_CUSTOM_RESOURCES
+  "XML|260|${SETUP_CONFIG_DOCUMENT}"
+  "EXE|326|${SEVENZA_EXE}"
+  "ZIP|405|${SETUP_PAYLOAD_DIR}/Language.7z"
+)
+
+# String tables: language id order, resource ids 19 and 20 crossed.
+set(SETUP_STRING_TABLES
+  "373|package_en.xml" "374|package_zh.xml" "503|package_bg.xml" "504|package_cs.xml" "505|package_da.xml"
+  "506|package_de.xml" "507|package_es.xml" "508|package_fi.xml" "509|package_fr.xml" "510|package_hu.xml"
+  "511|package_it.xml" "512|package_ja.xml" "513|package_ko.xml" "514|package_nl.xml" "515|package_pl.xml"
+  "516|package_pt.xml" "517|package_ru.xml" "518|package_th.xml" "519|package_tr.xml" "521|package_vi.xml"
+  "520|package_tzh.xml" "522|package_ar.xml" "523|package_he.xml" "524|package_uk.xml" "525|package_sv.xml")
+foreach(entry IN LISTS SETUP_STRING_TABLES)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 id)
+  list(GET parts 1 file)
+  set(path "${CMAKE_CURRENT_SOURCE_DIR}/resources/strings/${file}")
+  if(EXISTS "${path}")
+    list(APPEND SETUP_CUSTOM_RESOURCES "XML|${id}|${path}")
+  endif()
+endforeach()
+
+# Writes an .rc script for a list of "type|id|file" entries; returns the script and its inputs.
+function(setup_write_resource_script out_rc entries)
+  set(text "// Generated from resources/resources.cmake: do not edit.\n")
+  set(files "")
+  foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 type)
+    list(GET parts 1 id)
+    list(GET parts 2 file)
+    string(APPEND text "${id} ${type} \"${file}\"\n")
+    list(APPEND files "${file}")
+  endforeach()
+  file(GENERATE OUTPUT "${out_rc}" CONTENT "${text}")
+  set_source_files_properties("${out_rc}" PROPERTIES GENERATED TRUE OBJECT_DEPENDS "${files}")
+endfunction()
+
+setup_write_resource_script("${CMAKE_BINARY_DIR}/setup_custom.rc" "${SETUP_CUSTOM_RESOURCES}")
+set_source_files_properties("${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.rc" PROPERTIES
+  OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.manifest")
+set(SETUP_RESOURCE_SCRIPTS
+  "${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.rc"
+  "${CMAKE_BINARY_DIR}/setup_custom.rc")

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs what is missing and builds the 32-bit installer into build/ (build/setup.exe).
+# With --test-flavour it also prints the build folder whose programs this machine can run:
+# build/ itself, or build-x64/ (the same sources for x86-64) where 32-bit code cannot execute.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+jobs="$(nproc)"
+
+./scripts/install-deps.sh >&2
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$jobs" >&2
+
+if [ "${1:-}" = "--test-flavour" ]; then
+  if tools/can-run-32bit.sh; then
+    echo build
+  else
+    echo "build: this machine cannot execute 32-bit code; running the x86-64 build of the same sources" >&2
+    cmake -S . -B build-x64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake \
+          -DSETUP_PRODUCT_IMAGE="$ROOT/build/setup.exe" >/dev/null
+    cmake --build build-x64 -j"$jobs" >&2
+    echo build-x64
+  fi
+fi

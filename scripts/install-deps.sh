@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Installs everything the build and the tests need on a fresh Debian 12 machine.
+# Idempotent: each step checks first and does nothing when its result is already there.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+DEPS="$ROOT/.deps"
+mkdir -p "$DEPS"
+
+SUDO=""
+if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+
+PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine32:i386 wine64 xvfb xauth 7zip cmake
+          googletest dpkg-dev imagemagick locales)
+
+apt_updated=0
+apt_update() {
+  if [ "$apt_updated" = 0 ]; then $SUDO apt-get update -qq; apt_updated=1; fi
+}
+
+# 32-bit packages (wine32) need the i386 architecture.
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  $SUDO dpkg --add-architecture i386
+fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+# npm may already come with another Node.js build; Debian's npm conflicts with that one.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+if [ "${#missing[@]}" -gt 0 ]; then
+  echo "install-deps: installing ${missing[*]}"
+  apt_update
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Locales the language-selection tests run under.
+LOCALES=(en_US.UTF-8 de_DE.UTF-8 zh_HK.UTF-8 zh_CN.UTF-8 nb_NO.UTF-8)
+need_gen=0
+for l in "${LOCALES[@]}"; do
+  norm=$(echo "$l" | sed 's/UTF-8/utf8/')
+  if ! locale -a 2>/dev/null | grep -qx "$norm"; then
+    need_gen=1
+    grep -q "^$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+  fi
+done
+if [ "$need_gen" = 1 ]; then $SUDO locale-gen >/dev/null; fi
+
+# tinyxml2 from Debian's source package, unpacked into .deps (compiled by our CMake build).
+if [ ! -f "$DEPS/tinyxml2/tinyxml2.cpp" ]; then
+  if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
+    cat <<SRC | $SUDO tee /etc/apt/sources.list.d/deb-src-bookworm.sources >/dev/null
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+    apt_updated=0
+  fi
+  apt_update
+  rm -rf "$DEPS/tinyxml2-src" && mkdir -p "$DEPS/tinyxml2-src"
+  (cd "$DEPS/tinyxml2-src" && apt-get source -qq tinyxml2 >/dev/null 2>&1 || apt-get source tinyxml2)
+  src=$(find "$DEPS/tinyxml2-src" -maxdepth 2 -name tinyxml2.cpp -printf '%h\n' | head -n1)
+  rm -rf "$DEPS/tinyxml2" && mkdir -p "$DEPS/tinyxml2"
+  cp "$src/tinyxml2.cpp" "$src/tinyxml2.h" "$DEPS/tinyxml2/"
+  rm -rf "$DEPS/tinyxml2-src"
+fi
+
+# 7za.exe (Windows, x86) from the npm package 7zip-bin.
+if [ ! -f "$DEPS/7zip-bin/node_modules/7zip-bin/win/ia32/7za.exe" ]; then
+  mkdir -p "$DEPS/7zip-bin"
+  (cd "$DEPS/7zip-bin" && npm install --silent --no-audit --no-fund --prefix . 7zip-bin@5.2.0 >/dev/null)
+fi
+
+echo "install-deps: ok"

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "base/archiver.h"
+#include "base/file_utils.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+namespace {
+constexpr int kSampleArchiveId = 405;  // tests/data/sample_archive packed as 7z
+}
+
+TEST(Resources, MissingResourceIsLoggedAndLeavesNoFile) {
+    std::string target = makeScratchDir("res_missing") + "\\Qx_CheckInfo.bat";
+    Base::CFileUtils::liberateFileToTargetDir(target, 471, "BAT");
+    EXPECT_FALSE(Base::pathExists(target));
+    EXPECT_GE(waitForProcessLogLines("[Base::CFileUtils::liberateFileToTargetDir] ["), 1);
+    EXPECT_EQ(waitForProcessLogLines("] find resource[id = 471] failed"), 1);
+}
+
+TEST(Resources, WritingAgainOverwritesTheFile) {
+    std::string target = makeScratchDir("res_twice") + "\\sample.7z";
+    writeFile(target, std::string(1 << 20, 'z'));  // larger than the resource: must be truncated
+    Base::CFileUtils::liberateFileToTargetDir(target, kSampleArchiveId, "ZIP");
+    std::string first = readFile(target);
+    ASSERT_GT(first.size(), 0u);
+    ASSERT_LT(first.size(), 1u << 20);
+    EXPECT_EQ(first.substr(0, 2), "7z");
+    Base::CFileUtils::liberateFileToTargetDir(target, kSampleArchiveId, "ZIP");
+    EXPECT_EQ(readFile(target), first);
+    EXPECT_GE(waitForProcessLogLines("create file '" + target + "', write size [" + std::to_string(first.size()) + "]"), 2);
+}
+
+TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {
+    std::string out = makeScratchDir("unpacked");
+    writeFile(out + "\\readme.txt", "stale content that must be replaced");
+    Base::liberateToTemp("sample.7z", kSampleArchiveId, "ZIP");
+
+    // Two first uses at once: the archiver is written out exactly once.
+    std::thread other([] { Base::prepareArchiver(); });
+    Base::prepareArchiver();
+    other.join();
+    Base::prepareArchiver();
+    EXPECT_EQ(waitForProcessLogLines("7za.exe', write size ["), 1);
+
+    ASSERT_TRUE(Base::unpackArchive(out, Base::tempDir() + "sample.7z"));
+    EXPECT_EQ(readFile(out + "\\readme.txt"), "first version\n");
+    EXPECT_EQ(readFile(out + "\\nested\\inner.txt"), "nested file\n");
+}
+
+TEST(CommandRunner, HiddenRunEndsAtItsTimeOut) {
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Base::runHidden(selfPath(), "--sleep-ms=60000", 1500));
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(seconds, 1.4);
+    EXPECT_LT(seconds, 30.0);
+}
+
+TEST(CommandRunner, HiddenRunWaitsForAQuickProgram) {
+    std::string dir = makeScratchDir("run_quick");
+    writeFile(dir + "\\mark.bat", "@echo off\r\necho %~1> \"%~dp0marker.txt\"\r\n");
+    ASSERT_TRUE(Base::runHidden(dir + "\\mark.bat", "hello", 30000));
+    EXPECT_EQ(readFile(dir + "\\marker.txt"), "hello\r\n");
+}
+
+TEST(CommandRunner, BatchRunsInItsDirectory) {
+    std::string dir = makeScratchDir("run batch dir");
+    writeFile(dir + "\\make marker.bat", "@echo off\r\necho ran> here.txt\r\n");
+    ASSERT_TRUE(Base::runBatchInDir(dir, "make marker.bat"));
+    EXPECT_EQ(readFile(dir + "\\here.txt"), "ran\r\n");
+}
+
+TEST(Paths, DeleteEmptyAndExistingPaths) {
+    EXPECT_TRUE(Base::deletePath("", false)) << "an empty path is a failure";
+    std::string dir = makeScratchDir("to_delete");
+    writeFile(dir + "\\a.txt", "a");
+    Base::createDirectories(dir + "\\sub\\deeper");
+    EXPECT_FALSE(Base::deletePath(dir, false));
+    EXPECT_FALSE(Base::pathExists(dir));
+}
+
+TEST(Paths, DirectoryEmptiness) {
+    std::string dir = makeScratchDir("emptiness");
+    EXPECT_TRUE(Base::isDirectoryEmpty(dir));
+    EXPECT_TRUE(Base::isDirectoryEmpty(dir + "\\does not exist"));
+    writeFile(dir + "\\f", "");
+    EXPECT_FALSE(Base::isDirectoryEmpty(dir));
+}
+
+TEST(Paths, CreateDirectoriesAcceptsBothSeparators) {
+    std::string root = makeScratchDir("mkdirs");
+    std::string forward = root;
+    for (char& c : forward)
+        if (c == '\\') c = '/';
+    Base::createDirectories(forward + "/a/b\\c/");
+    EXPECT_TRUE(Base::pathExists(root + "\\a"));
+    EXPECT_TRUE(Base::pathExists(root + "\\a\\b"));
+    EXPECT_TRUE(Base::pathExists(root + "\\a\\b\\c"));
+    Base::createDirectories("");  // does nothing, and does not fail
+}
+
+TEST(Paths, TempDirEndsInBackslashAndExists) {
+    std::string dir = Base::tempDir();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_EQ(dir.back(), '\\');
+    EXPECT_NE(dir.find("\\InstallationTempFile\\"), std::string::npos);
+    EXPECT_TRUE(Base::pathExists(dir));
+}

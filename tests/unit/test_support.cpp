@@ -1,0 +1,67 @@
+#include "test_support.h"
+
+#include <atomic>
+#include <fstream>
+#include <sstream>
+
+#include "base/file_utils.h"
+#include "base/text.h"
+
+namespace TestSupport {
+
+std::string makeScratchDir(const std::string& stem) {
+    static std::atomic<int> counter{0};
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    std::string dir = Base::toNarrow(temp) + Base::formatString("%s_%lu_%d", stem.c_str(), GetCurrentProcessId(), ++counter);
+    Base::createDirectories(dir);
+    return dir;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(Base::toWide(path).c_str(), std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream out(Base::toWide(path).c_str(), std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace TestSupport
+
+#include "foundation/install_log.h"
+
+namespace TestSupport {
+
+int waitForProcessLogLines(const std::string& text, int atLeast, int timeoutMs) {
+    SetUp::CInstallLog& log = SetUp::CInstallLog::instance();
+    int found = 0;
+    for (int waited = 0; waited <= timeoutMs; waited += 50) {
+        SYSTEMTIME now;
+        GetLocalTime(&now);
+        found = 0;
+        for (const auto& line : splitLines(readFile(log.directory() + "/" + SetUp::CInstallLog::fileNameFor(now))))
+            if (line.find(text) != std::string::npos) ++found;
+        if (found >= atLeast) return found;
+        Sleep(50);
+    }
+    return found;
+}
+
+std::string selfPath() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return Base::toNarrow(path);
+}
+
+}  // namespace TestSupport

@@ -1,0 +1,4 @@
+#!/usr/bin/env bash
+# Exit 0 when this machine can execute 32-bit x86 code (Wine's 32-bit loader starts).
+# Some virtual machines run 64-bit user code only: their kernel refuses 32-bit programs.
+/usr/lib/wine/wine --version >/dev/null 2>&1
