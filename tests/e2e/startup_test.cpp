@@ -1,0 +1,88 @@
+// The real setup.exe started twice on one day: each run writes its banner into the day's log
+// under the brand's public folder, after the line it queued before the log directory was known.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "driver.h"
+#include "foundation/install_log.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+namespace {
+
+std::string todaysLogPath() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return "C:\\users\\Public\\Zelvanthor\\install_log\\" + SetUp::CInstallLog::fileNameFor(now);
+}
+
+// Runs setup.exe to its end; any window it shows meanwhile is closed as a user would.
+DWORD runSetupToEnd(const std::string& arguments) {
+    E2E::SetupProcess setup(arguments);
+    EXPECT_TRUE(setup.started()) << E2E::setupExePath();
+    for (int i = 0; i < 600 && setup.running(); ++i) {
+        for (HWND window : setup.topWindows()) PostMessageW(window, WM_CLOSE, 0, 0);
+        Sleep(100);
+    }
+    return setup.waitForExit(10000);
+}
+
+const std::regex kLine(R"(^\[\d{4}-\d\d-\d\d \d\d:[ \d]\d:[ \d]\d\] \[([^\]]+)\] \[(\d+)\] (.*)$)");
+
+struct Line {
+    std::string name, message;
+};
+
+std::vector<Line> parse(const std::vector<std::string>& lines) {
+    std::vector<Line> parsed;
+    for (const auto& text : lines) {
+        std::smatch m;
+        EXPECT_TRUE(std::regex_match(text, m, kLine)) << "malformed log line: " << text;
+        if (m.size() == 4) parsed.push_back({m[1], m[3]});
+    }
+    return parsed;
+}
+
+void expectRun(const std::vector<Line>& lines, size_t first) {
+    ASSERT_GE(lines.size(), first + 7);
+    EXPECT_EQ(lines[first].name, "Base::CFileUtils::liberateFileToTargetDir");
+    EXPECT_NE(lines[first].message.find("SetupClientAndServer.xml', write size ["), std::string::npos)
+        << "the configuration is written out before the log directory is set, and its line comes first";
+    const char* banner[] = {"#######################################", nullptr, "## start runing......",
+                            "## product type: 9", "##   brand type: 0", "#######################################"};
+    for (size_t i = 0; i < 6; ++i) {
+        const Line& line = lines[first + 1 + i];
+        EXPECT_EQ(line.name, "CsetupApp::InitInstance");
+        if (banner[i]) {
+            EXPECT_EQ(line.message, banner[i]);
+        }
+    }
+    EXPECT_TRUE(std::regex_match(lines[first + 2].message,
+                                 std::regex(R"(## Complile Time: [A-Z][a-z]{2} [A-Z][a-z]{2} [ \d]\d \d\d:\d\d:\d\d \d{4})")))
+        << lines[first + 2].message;
+}
+
+size_t findRunStart(const std::vector<Line>& lines, size_t from) {
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].message.find("SetupClientAndServer.xml', write size [") != std::string::npos) return i;
+    return lines.size();
+}
+
+}  // namespace
+
+TEST(Startup, EachRunAppendsItsBannerToTheDaysLog) {
+    runSetupToEnd("");
+    auto first = parse(splitLines(readFile(todaysLogPath())));
+    ASSERT_FALSE(first.empty()) << todaysLogPath();
+    expectRun(first, 0);
+
+    runSetupToEnd("");
+    auto both = parse(splitLines(readFile(todaysLogPath())));
+    ASSERT_GT(both.size(), first.size()) << "the second run appends";
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(both[i].message, first[i].message);
+    size_t second = findRunStart(both, first.size());
+    ASSERT_LT(second, both.size());
+    expectRun(both, second);
+}
