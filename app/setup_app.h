@@ -7,12 +7,26 @@ class CsetupApp {
 public:
     explicit CsetupApp(std::wstring commandLine) : commandLine_(std::move(commandLine)) {}
 
-    // TRUE only on the early exits (configuration unreadable, another installer running);
-    // the run ends when it returns either way.
+    // Start-up, then exactly one road. TRUE only on the early exits (configuration unreadable,
+    // another installer running, ADS staging done, client cache check failed); the run ends
+    // when it returns either way.
     int InitInstance();
 
 private:
     void startLog();
+    // False when the run must end here (the scope forbids this user's installation).
+    bool settleClientScope();
+    // Chooses and runs the road for the installed state and the command line.
+    int selectRoad();
+    int runWizard();
+    int runSilent();
 
     std::wstring commandLine_;  // raw text after the program name, untokenised
+    std::string narrowCommandLine_;
 };
+
+// Shows a one-button message with the text of a translation key (or a ready text).
+void showTip(const std::wstring& text);
+void showTipKey(const std::string& key);
+// Whether this process runs with an elevated (administrator) token.
+bool isElevated();

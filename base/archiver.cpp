@@ -37,6 +37,19 @@ bool runCmd(const std::string& parameters, unsigned long timeoutMs) {
     return true;
 }
 
+bool startHidden(const std::string& commandLine) {
+    std::wstring line = toWide(commandLine);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+    PROCESS_INFORMATION info = {};
+    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info))
+        return false;
+    UniqueHandle process(info.hProcess), thread(info.hThread);
+    return true;
+}
+
 void prepareArchiver() {
     std::lock_guard<std::mutex> lock(g_archiverMutex);
     if (g_archiverWritten) return;

@@ -30,11 +30,13 @@ std::string formatString(const char* format, ...) {
 
 std::wstring formatWide(const wchar_t* format, ...) {
     // The wide printf family has no size probe: grow until the text fits.
+    // The translations are written for the Windows runtime's rules, where %s in a wide format takes
+    // a wide string; the C library's vswprintf (ANSI stdio) would read it as a narrow one.
     std::vector<wchar_t> buffer(256);
     for (;;) {
         va_list args;
         va_start(args, format);
-        int written = std::vswprintf(buffer.data(), buffer.size(), format, args);
+        int written = _vsnwprintf(buffer.data(), buffer.size(), format, args);
         va_end(args);
         if (written >= 0 && static_cast<size_t>(written) < buffer.size()) return std::wstring(buffer.data(), written);
         if (buffer.size() > (1u << 24)) return std::wstring();

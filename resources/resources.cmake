@@ -32,7 +32,36 @@ set(SETUP_CUSTOM_RESOURCES
   "XML|260|${SETUP_CONFIG_DOCUMENT}"
   "EXE|326|${SEVENZA_EXE}"
   "ZIP|405|${SETUP_PAYLOAD_DIR}/Language.7z"
+  "RTF|323|${CMAKE_CURRENT_SOURCE_DIR}/resources/license/license.rtf"
 )
+
+# Skin bitmaps, drawn at build time by tools/make-skin.py with the brand of the configuration document.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(SETUP_SKIN_DIR "${CMAKE_BINARY_DIR}/skin")
+set(SETUP_SKIN_BITMAPS
+  # page backgrounds and banners
+  395 275 424 425 272 394 271 273
+  # product icon, success mark, message box pictures
+  311 318 319 360
+  # close buttons (pages, start page, message boxes)
+  452 453 451 450 345 343 344 357 359 358
+  # check boxes
+  340 342 341 347 431 429 432 446 434 430 445 433 427 439
+  # radio buttons
+  456 466 458 348 350 349 455
+  # browse buttons and the custom-view toggle
+  409 411 410 493 491 492 490 489 488 487)
+set(skin_files "")
+foreach(id IN LISTS SETUP_SKIN_BITMAPS)
+  list(APPEND skin_files "${SETUP_SKIN_DIR}/${id}.bmp")
+  list(APPEND SETUP_CUSTOM_RESOURCES "BITMAP|${id}|${SETUP_SKIN_DIR}/${id}.bmp")
+endforeach()
+add_custom_command(OUTPUT ${skin_files}
+  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/tools/make-skin.py"
+          --config "${SETUP_CONFIG_DOCUMENT}" --out "${SETUP_SKIN_DIR}" ${SETUP_SKIN_BITMAPS}
+  DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tools/make-skin.py" "${SETUP_CONFIG_DOCUMENT}"
+  COMMENT "Drawing the skin bitmaps")
+add_custom_target(setup_skin DEPENDS ${skin_files})
 
 # String tables: language id order, resource ids 19 and 20 crossed.
 set(SETUP_STRING_TABLES
@@ -69,7 +98,8 @@ endfunction()
 
 setup_write_resource_script("${CMAKE_BINARY_DIR}/setup_custom.rc" "${SETUP_CUSTOM_RESOURCES}")
 set_source_files_properties("${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.rc" PROPERTIES
-  OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.manifest")
+  OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.manifest;${CMAKE_CURRENT_SOURCE_DIR}/ui/resource_ids.h")
 set(SETUP_RESOURCE_SCRIPTS
   "${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.rc"
+  "${CMAKE_CURRENT_SOURCE_DIR}/resources/pages.rc"
   "${CMAKE_BINARY_DIR}/setup_custom.rc")

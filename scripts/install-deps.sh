@@ -12,7 +12,9 @@ if [ "$(id -u)" != "0" ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 
 PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine32:i386 wine64 xvfb xauth 7zip cmake
-          googletest dpkg-dev imagemagick locales)
+          googletest dpkg-dev imagemagick locales
+          # fonts standing in for "Microsoft YaHei" and "Segoe UI" under Wine (see tools/prepare-wine-prefix.sh)
+          fonts-noto-core fonts-noto-cjk)
 
 apt_updated=0
 apt_update() {
@@ -39,7 +41,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # Locales the language-selection tests run under.
-LOCALES=(en_US.UTF-8 de_DE.UTF-8 zh_HK.UTF-8 zh_CN.UTF-8 nb_NO.UTF-8)
+LOCALES=(en_US.UTF-8 de_DE.UTF-8 zh_HK.UTF-8 zh_CN.UTF-8 nb_NO.UTF-8 ar_SA.UTF-8 ru_RU.UTF-8)
 need_gen=0
 for l in "${LOCALES[@]}"; do
   norm=$(echo "$l" | sed 's/UTF-8/utf8/')

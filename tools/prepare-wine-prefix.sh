@@ -13,8 +13,20 @@ export WINEPREFIX="$template" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 echo "prepare-wine-prefix: creating $template" >&2
 loader="${SETUP_WINE_LOADER:-wine}"
 DISPLAY= "$loader" wineboot -i >/dev/null 2>&1
-# Fonts the pages ask for are absent under Wine: map them to Debian fonts.
-DISPLAY= "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Microsoft YaHei" /d "Noto Sans CJK SC" /f >/dev/null 2>&1 || true
-DISPLAY= "$loader" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Segoe UI" /d "DejaVu Sans" /f >/dev/null 2>&1 || true
+# Fonts the pages ask for are absent under Wine: map them to Debian fonts (scripts/install-deps.sh).
+# Noto Sans CJK covers Latin, Greek, Cyrillic and CJK; other scripts come through font links, as on
+# Windows. Wine shapes text only in the font a DC selects, so a right-to-left locale gets a stand-in
+# that carries Arabic and Hebrew itself (tools/wine-fonts.sh, applied to each copy of the prefix).
+replacements='HKCU\Software\Wine\Fonts\Replacements'
+links='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+for face in "Microsoft YaHei" "Segoe UI"; do
+  DISPLAY= "$loader" reg add "$replacements" /v "$face" /d "Noto Sans CJK SC" /f >/dev/null 2>&1 || true
+done
+to_scripts='NotoSansArabic-Regular.ttf,Noto Sans Arabic\0NotoSansHebrew-Regular.ttf,Noto Sans Hebrew\0NotoSansThai-Regular.ttf,Noto Sans Thai'
+to_cjk='NotoSansCJK-Regular.ttc,Noto Sans CJK SC\0NotoSansThai-Regular.ttf,Noto Sans Thai'
+for face in "Microsoft YaHei" "Segoe UI" "Noto Sans CJK SC"; do
+  DISPLAY= "$loader" reg add "$links" /v "$face" /t REG_MULTI_SZ /d "$to_scripts" /f >/dev/null 2>&1 || true
+done
+DISPLAY= "$loader" reg add "$links" /v "DejaVu Sans" /t REG_MULTI_SZ /d "$to_cjk" /f >/dev/null 2>&1 || true
 wineserver -w
 touch "$template/.ready"

@@ -25,6 +25,7 @@ if [ -n "${SETUP_WINE_PREFIX:-}" ]; then
   if [ ! -d "$WINEPREFIX" ]; then
     "$here/prepare-wine-prefix.sh" "$template" >&2 || exit 2
     cp -a "$template" "$WINEPREFIX"
+    "$here/wine-fonts.sh" "$WINEPREFIX"
   fi
 else
   "$here/prepare-wine-prefix.sh" "$template" >&2 || exit 2
@@ -32,6 +33,7 @@ else
   mkdir -p "$runs"
   export WINEPREFIX="$(mktemp -d "$runs/prefix.XXXXXX")"
   cp -a "$template/." "$WINEPREFIX/"
+  "$here/wine-fonts.sh" "$WINEPREFIX"
   cleanup_prefix="$WINEPREFIX"
 fi
 

@@ -1,14 +1,19 @@
 #include "driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+
+#include "base/file_utils.h"
 
 #include "base/text.h"
 
 namespace E2E {
 
-std::string setupExePath() {
-    const char* path = std::getenv("SETUP_EXE");
+std::string setupExePath() { return windowsPathFromEnv("SETUP_EXE"); }
+
+std::string windowsPathFromEnv(const char* variable) {
+    const char* path = std::getenv(variable);
     std::string text = path ? path : "";
     for (char& c : text)
         if (c == '/') c = '\\';
@@ -86,6 +91,25 @@ HWND SetupProcess::waitForWindow(const std::wstring& title, DWORD timeoutMs) con
     return nullptr;
 }
 
+HWND SetupProcess::waitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs) const {
+    for (DWORD waited = 0; waited <= timeoutMs; waited += 50) {
+        for (HWND window : topWindows())
+            if (match(window)) return window;
+        if (!running()) return nullptr;
+        Sleep(50);
+    }
+    return nullptr;
+}
+
+HWND SetupProcess::waitForPage(SIZE size, const std::vector<int>& controlIds, DWORD timeoutMs) const {
+    return waitForWindow(
+        [&](HWND window) {
+            SIZE actual = clientSize(window);
+            return actual.cx == size.cx && actual.cy == size.cy && hasControls(window, controlIds);
+        },
+        timeoutMs);
+}
+
 std::wstring windowText(HWND window) {
     wchar_t buffer[4096] = {};
     DWORD_PTR copied = 0;
@@ -139,6 +163,204 @@ bool captureWindow(HWND window, const std::string& bmpPath) {
     DeleteDC(memoryDc);
     ReleaseDC(window, windowDc);
     return static_cast<bool>(out);
+}
+
+SIZE clientSize(HWND window) {
+    RECT rect = {};
+    GetClientRect(window, &rect);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+bool hasControls(HWND window, const std::vector<int>& controlIds) {
+    for (int id : controlIds)
+        if (!GetDlgItem(window, id)) return false;
+    return true;
+}
+
+bool clickControl(HWND page, int controlId) {
+    HWND control = GetDlgItem(page, controlId);
+    if (!control) return false;
+    click(control);
+    return true;
+}
+
+int checkState(HWND page, int controlId) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(GetDlgItem(page, controlId), BM_GETCHECK, 0, 0, SMTO_ABORTIFHUNG, 2000, &result);
+    return static_cast<int>(result);
+}
+
+bool controlVisible(HWND page, int controlId) {
+    HWND control = GetDlgItem(page, controlId);
+    return control && IsWindowVisible(control);
+}
+
+bool controlEnabled(HWND page, int controlId) {
+    HWND control = GetDlgItem(page, controlId);
+    return control && IsWindowEnabled(control);
+}
+
+std::wstring controlText(HWND page, int controlId) { return windowText(GetDlgItem(page, controlId)); }
+
+void pressKey(HWND window, UINT virtualKey) {
+    UINT scan = MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC);
+    PostMessageW(window, WM_KEYDOWN, virtualKey, 1 | (scan << 16));
+    PostMessageW(window, WM_KEYUP, virtualKey, 1 | (scan << 16) | (1u << 30) | (1u << 31));
+}
+
+std::wstring answerMessageBox(const SetupProcess& process, int buttonId, DWORD timeoutMs) {
+    constexpr int kMessageArea = -1, kCloseButton = 1118;
+    HWND box = process.waitForPage(SIZE{360, 200}, {kMessageArea, kCloseButton}, timeoutMs);
+    if (!box) return L"";
+    std::wstring message = controlText(box, kMessageArea);
+    clickControl(box, buttonId);
+    return message;
+}
+
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
+        if (condition()) return true;
+        Sleep(50);
+    }
+    return condition();
+}
+
+Image captureClient(HWND window) {
+    Image image;
+    RECT rect;
+    if (!GetClientRect(window, &rect)) return image;
+    POINT origin = {0, 0};
+    ClientToScreen(window, &origin);
+    int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0) return image;
+    // Bring it to the front and let it finish painting: the pixels are read from the screen.
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Sleep(300);
+
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        image.width = width;
+        image.height = height;
+        const uint32_t* source = static_cast<const uint32_t*>(bits);
+        image.pixels.assign(source, source + static_cast<size_t>(width) * height);
+        for (uint32_t& pixel : image.pixels) pixel &= 0x00FFFFFF;
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+Image crop(const Image& image, int x, int y, int width, int height) {
+    Image part;
+    if (x < 0 || y < 0 || x + width > image.width || y + height > image.height) return part;
+    part.width = width;
+    part.height = height;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) part.pixels.push_back(image.at(x + column, y + row));
+    return part;
+}
+
+namespace {
+uint32_t crc32(const std::string& data, uint32_t crc = 0) {
+    static uint32_t table[256];
+    static bool ready = false;
+    if (!ready) {
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        ready = true;
+    }
+    crc = ~crc;
+    for (unsigned char byte : data) crc = table[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void putBigEndian(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void putChunk(std::string& out, const char* type, const std::string& data) {
+    putBigEndian(out, static_cast<uint32_t>(data.size()));
+    std::string typed = std::string(type, 4) + data;
+    out += typed;
+    putBigEndian(out, crc32(typed));
+}
+}  // namespace
+
+bool savePng(const Image& image, const std::string& pngPath) {
+    if (image.empty()) return false;
+    // Raw scanlines (filter 0), stored in uncompressed deflate blocks: no compression library needed.
+    std::string raw;
+    for (int y = 0; y < image.height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < image.width; ++x) {
+            uint32_t pixel = image.at(x, y);
+            raw.push_back(static_cast<char>((pixel >> 16) & 0xFF));
+            raw.push_back(static_cast<char>((pixel >> 8) & 0xFF));
+            raw.push_back(static_cast<char>(pixel & 0xFF));
+        }
+    }
+    std::string deflated = "\x78\x01";
+    for (size_t offset = 0; offset < raw.size() || offset == 0; offset += 65535) {
+        size_t length = std::min<size_t>(65535, raw.size() - offset);
+        bool last = offset + length >= raw.size();
+        deflated.push_back(last ? 1 : 0);
+        deflated.push_back(static_cast<char>(length & 0xFF));
+        deflated.push_back(static_cast<char>(length >> 8));
+        deflated.push_back(static_cast<char>(~length & 0xFF));
+        deflated.push_back(static_cast<char>((~length >> 8) & 0xFF));
+        deflated.append(raw, offset, length);
+        if (last) break;
+    }
+    uint32_t a = 1, b = 0;
+    for (unsigned char byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBigEndian(deflated, (b << 16) | a);
+
+    std::string header;
+    putBigEndian(header, static_cast<uint32_t>(image.width));
+    putBigEndian(header, static_cast<uint32_t>(image.height));
+    header += std::string("\x08\x02\x00\x00\x00", 5);  // 8-bit RGB, no interlace
+    std::string png = "\x89PNG\r\n\x1a\n";
+    putChunk(png, "IHDR", header);
+    putChunk(png, "IDAT", deflated);
+    putChunk(png, "IEND", "");
+
+    std::string directory = pngPath.substr(0, pngPath.find_last_of("\\/"));
+    Base::createDirectories(directory);
+    std::ofstream out(Base::toWide(pngPath).c_str(), std::ios::binary);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    return static_cast<bool>(out);
+}
+
+std::string saveScreenshot(HWND window, const std::string& name) {
+    std::string directory = windowsPathFromEnv("SETUP_SCREENSHOT_DIR");
+    if (directory.empty()) return "";
+    std::string path = directory + "\\" + name + ".png";
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return savePng(captureClient(window), path) ? path : "";
 }
 
 }  // namespace E2E

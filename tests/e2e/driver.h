@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace E2E {
 
 // Path of the setup.exe under test (environment SETUP_EXE, a Unix path mapped through drive Z:).
 std::string setupExePath();
+// A Unix path from the environment variable, as a Windows path through drive Z: (empty when unset).
+std::string windowsPathFromEnv(const char* variable);
 
 class SetupProcess {
 public:
@@ -30,6 +34,10 @@ public:
     std::vector<HWND> topWindows(const wchar_t* windowClass = nullptr) const;
     // Waits until a visible top-level window whose text contains `title` (any when empty) exists.
     HWND waitForWindow(const std::wstring& title = L"", DWORD timeoutMs = 30000) const;
+    // Waits for a visible top-level window for which `match` holds; nullptr on time-out or exit.
+    HWND waitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs = 30000) const;
+    // Waits for a visible page or message box of this client size that holds every control id.
+    HWND waitForPage(SIZE clientSize, const std::vector<int>& controlIds = {}, DWORD timeoutMs = 30000) const;
 
 private:
     Base::UniqueHandle process_;
@@ -44,5 +52,44 @@ void click(HWND button);
 HWND child(HWND parent, int controlId);
 // Writes a 24-bit BMP of the window's client area (for looking at pages).
 bool captureWindow(HWND window, const std::string& bmpPath);
+
+// Client size of a window.
+SIZE clientSize(HWND window);
+// Whether the window holds a child with every one of the control ids.
+bool hasControls(HWND window, const std::vector<int>& controlIds);
+// Posts a click to the control with this id (see click).
+bool clickControl(HWND page, int controlId);
+// BM_GETCHECK of a button (the picture buttons answer it too).
+int checkState(HWND page, int controlId);
+bool controlVisible(HWND page, int controlId);
+bool controlEnabled(HWND page, int controlId);
+std::wstring controlText(HWND page, int controlId);
+// Posts a key press (down and up) to a window, as the keyboard would deliver it to its message queue.
+void pressKey(HWND window, UINT virtualKey);
+// Waits until `condition` holds, polling every 50 ms; its last value.
+bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+
+// Waits for one of the installer's message boxes (360 x 200, message area -1, close button 1118),
+// clicks the button with `buttonId` (IDOK, IDCANCEL, or 1118 for the close button) and returns the
+// message it showed; empty when none came.
+std::wstring answerMessageBox(const SetupProcess& process, int buttonId, DWORD timeoutMs = 30000);
+
+// Pixels of a window as drawn on the screen, top row first, 0x00RRGGBB.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    bool empty() const { return pixels.empty(); }
+};
+constexpr uint32_t rgb(int r, int g, int b) { return (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+// The window's client area as shown on the screen (the window is brought to the front first).
+Image captureClient(HWND window);
+// A part of an image: (x, y, width, height).
+Image crop(const Image& image, int x, int y, int width, int height);
+// Writes the image as a PNG file (directories are created).
+bool savePng(const Image& image, const std::string& pngPath);
+// Captures the window and writes it to <SETUP_SCREENSHOT_DIR>/<name>.png; returns the path or "".
+std::string saveScreenshot(HWND window, const std::string& name);
 
 }  // namespace E2E

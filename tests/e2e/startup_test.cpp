@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "base/text.h"
 #include "driver.h"
 #include "foundation/install_log.h"
 #include "test_support.h"
@@ -70,6 +71,17 @@ size_t findRunStart(const std::vector<Line>& lines, size_t from) {
     return lines.size();
 }
 
+// A copy of setup.exe whose embedded configuration is replaced by `document`.
+std::string setupWithConfiguration(const std::string& document) {
+    const std::string copy = makeScratchDir("setup_copy") + "\\setup.exe";
+    if (!CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(copy).c_str(), FALSE)) return "";
+    HANDLE update = BeginUpdateResourceW(Base::toWide(copy).c_str(), FALSE);
+    if (!update) return "";
+    UpdateResourceW(update, L"XML", MAKEINTRESOURCEW(260), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+                    const_cast<char*>(document.data()), static_cast<DWORD>(document.size()));
+    return EndUpdateResourceW(update, FALSE) ? copy : "";
+}
+
 }  // namespace
 
 TEST(Startup, EachRunAppendsItsBannerToTheDaysLog) {
@@ -85,4 +97,21 @@ TEST(Startup, EachRunAppendsItsBannerToTheDaysLog) {
     size_t second = findRunStart(both, first.size());
     ASSERT_LT(second, both.size());
     expectRun(both, second);
+}
+
+TEST(Startup, AnUnreadableConfigurationEndsTheRunWithAMessageAndNoLog) {
+    const std::string copy = setupWithConfiguration("<Configs><BrandType><Value>0</Value>");
+    ASSERT_FALSE(copy.empty()) << "the copy's resource could be replaced";
+    const size_t linesBefore = splitLines(readFile(todaysLogPath())).size();
+
+    E2E::SetupProcess setup("", copy);
+    HWND box = setup.waitForWindow([](HWND window) { return GetDlgItem(window, IDCANCEL) != nullptr; });
+    ASSERT_NE(box, nullptr) << "a message box";
+    if (GetSystemDefaultUILanguage() == 0x0409) {
+        EXPECT_EQ(Base::toNarrow(E2E::windowText(GetDlgItem(box, -1))), "Initialization failed.");
+    }
+    E2E::saveScreenshot(box, "initialization_failed");
+    E2E::click(GetDlgItem(box, IDCANCEL));
+    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_EQ(splitLines(readFile(todaysLogPath())).size(), linesBefore) << "nothing is logged";
 }

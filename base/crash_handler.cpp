@@ -1,0 +1,184 @@
+#include "base/crash_handler.h"
+
+#include <dbghelp.h>
+
+#include <cstdint>
+#include <cstring>
+
+#include "base/file_utils.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
+#include "foundation/single_instance.h"
+
+namespace Base {
+
+namespace {
+
+constexpr const char* kDumpRootFolder = ":\\Users\\Public\\install_log";  // after the system drive letter
+constexpr const char* kDumpSubFolder = "\\dump";
+constexpr const char* kDumpFilePrefix = "\\CrushDump_";
+constexpr const char* kDumpFileExtension = ".dmp";
+constexpr size_t kExeExtensionLength = 4;  // ".exe"
+constexpr const wchar_t* kHomePathVariable = L"homepath";
+constexpr const wchar_t* kDbgHelpLibrary = L"DbgHelp.dll";
+constexpr const wchar_t* kKernel32Library = L"kernel32.dll";
+constexpr const char* kMiniDumpWriteDumpName = "MiniDumpWriteDump";
+constexpr const char* kSetFilterName = "SetUnhandledExceptionFilter";
+// Full memory, handle data, unloaded modules, full memory info, thread info.
+constexpr DWORD kDumpType = MiniDumpWithFullMemory | MiniDumpWithHandleData | MiniDumpWithUnloadedModules |
+                            MiniDumpWithFullMemoryInfo | MiniDumpWithThreadInfo;
+static_assert(kDumpType == 0x1826, "dump type");
+
+using MiniDumpWriteDumpFn = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE, PMINIDUMP_EXCEPTION_INFORMATION,
+                                          PMINIDUMP_USER_STREAM_INFORMATION, PMINIDUMP_CALLBACK_INFORMATION);
+
+// Stands in for SetUnhandledExceptionFilter once the handler is installed: same signature, no effect.
+LPTOP_LEVEL_EXCEPTION_FILTER WINAPI ignoreFilterRegistration(LPTOP_LEVEL_EXCEPTION_FILTER) { return nullptr; }
+
+constexpr unsigned char kJmpRel32 = 0xE9;
+constexpr size_t kJmpRel32Size = 5;
+
+bool writeCode(void* target, const void* code, size_t size) {
+    DWORD oldProtection = 0;
+    if (!VirtualProtect(target, size, PAGE_EXECUTE_READWRITE, &oldProtection)) return false;
+    std::memcpy(target, code, size);
+    DWORD ignored = 0;
+    VirtualProtect(target, size, oldProtection, &ignored);
+    FlushInstructionCache(GetCurrentProcess(), target, size);
+    return true;
+}
+
+// The 32-bit distance of a jump at `from` to `to`, counted from the end of the jump instruction.
+// On 32-bit the distance wraps around the address space, so every target is in reach.
+long long jumpDistance(const unsigned char* from, const void* to) {
+    uintptr_t distance = reinterpret_cast<uintptr_t>(to) - (reinterpret_cast<uintptr_t>(from) + kJmpRel32Size);
+    return sizeof(uintptr_t) == 4 ? static_cast<int32_t>(distance) : static_cast<long long>(distance);
+}
+
+bool fitsRel32(const unsigned char* from, const void* to) {
+    long long distance = jumpDistance(from, to);
+    return distance >= INT32_MIN && distance <= INT32_MAX;
+}
+
+#if defined(_WIN64)
+// The 5-byte jump reaches only +-2 GiB, and system DLLs may lie farther from this image. Then the
+// jump goes to a small stub allocated within reach, which jumps on with a 64-bit absolute address.
+// The stub is never freed: the redirection stays for the life of the process.
+const void* reachableStubFor(const unsigned char* from, const void* to) {
+    if (fitsRel32(from, to)) return to;
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    const uintptr_t granularity = info.dwAllocationGranularity;
+    const uintptr_t reach = 0x7FFF0000u;
+    const uintptr_t origin = reinterpret_cast<uintptr_t>(from);
+    const uintptr_t low = origin > reach ? origin - reach : granularity;
+    const uintptr_t high = origin + reach;
+    unsigned char stub[14] = {0xFF, 0x25, 0, 0, 0, 0};  // jmp qword ptr [rip+0]; then the address
+    const uintptr_t destination = reinterpret_cast<uintptr_t>(to);
+    std::memcpy(stub + 6, &destination, sizeof(destination));
+    uintptr_t address = (low + granularity - 1) / granularity * granularity;
+    while (address < high) {
+        MEMORY_BASIC_INFORMATION region;
+        if (!VirtualQuery(reinterpret_cast<void*>(address), &region, sizeof(region))) break;
+        if (region.State == MEM_FREE) {
+            void* memory = VirtualAlloc(reinterpret_cast<void*>(address), sizeof(stub), MEM_RESERVE | MEM_COMMIT,
+                                        PAGE_READWRITE);
+            if (memory) {
+                std::memcpy(memory, stub, sizeof(stub));
+                DWORD ignored = 0;
+                VirtualProtect(memory, sizeof(stub), PAGE_EXECUTE_READ, &ignored);
+                FlushInstructionCache(GetCurrentProcess(), memory, sizeof(stub));
+                return memory;
+            }
+        }
+        // On to the next region, at an address where an allocation may start.
+        uintptr_t next = reinterpret_cast<uintptr_t>(region.BaseAddress) + region.RegionSize;
+        address = (next + granularity - 1) / granularity * granularity;
+    }
+    return nullptr;
+}
+#else
+const void* reachableStubFor(const unsigned char*, const void* to) { return to; }
+#endif
+
+// Overwrites the first five bytes of `from` with a relative jump towards `to`.
+bool redirectFunction(void* from, const void* to) {
+    auto* code = static_cast<unsigned char*>(from);
+    const void* landing = reachableStubFor(code, to);
+    if (!landing || !fitsRel32(code, landing)) return false;
+    int32_t distance = static_cast<int32_t>(jumpDistance(code, landing));
+    unsigned char jump[kJmpRel32Size] = {kJmpRel32};
+    std::memcpy(jump + 1, &distance, sizeof(distance));
+    return writeCode(code, jump, sizeof(jump));
+}
+
+bool homePathExists() {
+    // Environment names compare without regard to case: "HOMEPATH", "HomePath" ... all count.
+    // With no buffer the call answers the size needed (at least 1) or 0 when the variable is absent.
+    return GetEnvironmentVariableW(kHomePathVariable, nullptr, 0) > 0;
+}
+
+std::string executableStem() {
+    wchar_t path[MAX_PATH] = {};
+    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::string full = toNarrow(std::wstring(path, length));
+    size_t slash = full.find_last_of("\\/");
+    std::string name = slash == std::string::npos ? full : full.substr(slash + 1);
+    return name.size() >= kExeExtensionLength ? name.substr(0, name.size() - kExeExtensionLength) : std::string();
+}
+
+void writeMiniDump(const std::string& path, EXCEPTION_POINTERS* exception) {
+    UniqueLibrary dbgHelp(LoadLibraryW(kDbgHelpLibrary));
+    if (!dbgHelp) return;
+    auto writeDump = reinterpret_cast<MiniDumpWriteDumpFn>(GetProcAddress(dbgHelp.get(), kMiniDumpWriteDumpName));
+    if (!writeDump) return;
+    UniqueHandle file(CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
+    if (!file) return;
+    MINIDUMP_EXCEPTION_INFORMATION info = {};
+    info.ThreadId = GetCurrentThreadId();
+    info.ExceptionPointers = exception;
+    info.ClientPointers = TRUE;
+    writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(), static_cast<MINIDUMP_TYPE>(kDumpType), &info,
+              nullptr, nullptr);
+}
+
+}  // namespace
+
+CCrashHandler& CCrashHandler::instance() {
+    static SetUp::SingleInstance<CCrashHandler> single;
+    return single.get([] { return new CCrashHandler(); });
+}
+
+bool CCrashHandler::installCrashHandler() {
+    SetUnhandledExceptionFilter(&CCrashHandler::filter);
+    HMODULE kernel32 = GetModuleHandleW(kKernel32Library);  // loaded in every process: not ours to free
+    FARPROC registerFilter = kernel32 ? GetProcAddress(kernel32, kSetFilterName) : nullptr;
+    if (!registerFilter) return false;
+    return redirectFunction(reinterpret_cast<void*>(registerFilter),
+                            reinterpret_cast<const void*>(&ignoreFilterRegistration));
+}
+
+void CCrashHandler::enableCrashDumps(bool enabled) { enabled_ = enabled; }
+
+std::string CCrashHandler::dumpPath() const {
+    if (!enabled_) return std::string();
+    wchar_t windowsDir[MAX_PATH] = {};
+    UINT length = GetWindowsDirectoryW(windowsDir, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return std::string();
+    if (!homePathExists()) return std::string();
+    std::string directory = toNarrow(std::wstring(1, windowsDir[0])) + kDumpRootFolder;
+    createDirectories(directory);
+    directory += kDumpSubFolder;
+    createDirectories(directory);
+    return directory + kDumpFilePrefix + executableStem() + kDumpFileExtension;
+}
+
+LONG WINAPI CCrashHandler::filter(EXCEPTION_POINTERS* exception) {
+    std::string path = instance().dumpPath();
+    OutputDebugStringA(path.c_str());
+    if (!path.empty()) writeMiniDump(path, exception);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+}  // namespace Base

@@ -1,0 +1,17 @@
+#include "app/installed_state.h"
+#include "components/component_imp.h"
+#include "engine/process_mgr.h"
+
+namespace SetUp {
+
+ComponentContext ComponentContext::current() {
+    const CInstallState& state = CInstallState::instance();
+    ComponentContext context;
+    context.isUpgrade = state.state() == CInstallState::kOlderInstalled;
+    context.isRepair = CProcessMgr::instance().restoreMode() && !context.isUpgrade;
+    context.previousVersion = state.installedVersion();
+    context.installMode = state.installMode;
+    return context;
+}
+
+}  // namespace SetUp

@@ -1,0 +1,12 @@
+#include "engine/install_options.h"
+
+#include "foundation/single_instance.h"
+
+namespace SetUp {
+
+CInstallOptions& CInstallOptions::instance() {
+    static SingleInstance<CInstallOptions> single;
+    return single.get([] { return new CInstallOptions(); });
+}
+
+}  // namespace SetUp

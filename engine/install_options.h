@@ -1,0 +1,48 @@
+// What the wizard decided: written by the pages and the road selection, read when a job starts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace SetUp {
+
+class CInstallOptions {
+public:
+    // The process-wide record, created on first use.
+    static CInstallOptions& instance();
+    CInstallOptions() = default;
+
+    // Feature ids to install (9 server group, 10 OpenAPI, 11 ADS, 12 stream servers, 13 client,
+    // 14 storage access). Only ever appended to: a second attempt adds after the first.
+    const std::vector<int>& features() const { return features_; }
+    void appendFeatures(const std::vector<int>& features) { features_.insert(features_.end(), features.begin(), features.end()); }
+
+    const std::wstring& programPath() const { return programPath_; }
+    void setProgramPath(const std::wstring& path) { programPath_ = path; }
+
+    const std::string& databasePath() const { return databasePath_; }
+    void setDatabasePath(const std::string& path) { databasePath_ = path; }
+
+    // 1 repair, 2 modify.
+    int maintenanceAction() const { return maintenanceAction_; }
+    void setMaintenanceAction(int action) { maintenanceAction_ = action; }
+
+    // 1 installation, 2 maintenance, 3 upgrade.
+    int roadKind() const { return roadKind_; }
+    void setRoadKind(int kind) { roadKind_ = kind; }
+
+    int openApiScenario() const { return openApiScenario_; }
+    void setOpenApiScenario(int scenario) { openApiScenario_ = scenario; }
+
+private:
+    // Written on the user-interface thread before a job starts and read by the job after it
+    // started (the thread start orders the accesses), so the fields need no lock.
+    std::vector<int> features_;
+    std::wstring programPath_;
+    std::string databasePath_;
+    int maintenanceAction_ = 0;
+    int roadKind_ = 0;
+    int openApiScenario_ = 0;
+};
+
+}  // namespace SetUp

@@ -1,0 +1,87 @@
+// The language pack job: the translation folders of the payload go into every installed product
+// of the suite, then each product's language settings are written.
+#include "base/file_utils.h"
+#include "base/versions.h"
+#include "components/component.h"
+#include "engine/payload.h"
+#include "engine/process_mgr.h"
+#include "engine/regedit_info.h"
+#include "foundation/install_log.h"
+#include "foundation/product_tables.h"
+
+namespace SetUp {
+
+namespace {
+
+constexpr int kLanguageArchiveId = 405;
+constexpr const char* kLanguageArchive = "Language.7z";
+constexpr const char* kLanguageFolder = "Language";
+constexpr int kLanguageComponentId = 9;
+// Clients from this version on have the remote-configuration tool with translations of its own.
+constexpr const char* kRemoteConfigSince = "1.7.0";
+constexpr const char* kXcopyTree = "xcopy /E /Y /I";
+
+// Payload folders (under the unpacked "Language" folder) and their places in an installation.
+struct TranslationCopy {
+    const char* source;
+    const char* target;
+};
+constexpr TranslationCopy kAgentTranslations = {"\\Watchdog\\translations",
+                                                "\\ZOR Servers\\TendAgent\\TendAgentGUI\\translations"};
+constexpr TranslationCopy kWebTranslations = {"\\Web Service\\www\\locales", "\\ZOR Servers\\Web Service\\www\\locales"};
+constexpr TranslationCopy kClientTranslations = {"\\Client\\Translations", "\\Client\\translations"};
+constexpr TranslationCopy kRemoteConfigTranslations = {"\\Client\\RemoteConfigTranslations",
+                                                       "\\Client\\RemoteConfig\\translations"};
+constexpr TranslationCopy kClientPlugins = {"\\Client\\MultiLanguagePlugin", "\\Client"};
+
+// The copies are waited for: the settings writers that follow look at what they produced, and the
+// temporary folder they copy from is removed when the wizard closes.
+void copyTranslations(const std::string& unpacked, const std::string& location, const TranslationCopy& copy) {
+    CComponentImp::CopyDirAndWait(kXcopyTree, unpacked + copy.source, location + copy.target);
+}
+
+}  // namespace
+
+void CProcessMgr::installLanguagePack() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installLanguagePack");
+    const std::string unpacked = Base::tempDir() + kLanguageFolder;
+    unrarComponents(unpacked, kLanguageArchive, kLanguageArchiveId, true, "ZIP");
+    progressStep();
+
+    const std::string platform = regeditInfo_->installLocation(PT_FULL, HKEY_LOCAL_MACHINE);
+    const std::string ads = regeditInfo_->installLocation(PT_ADS, HKEY_LOCAL_MACHINE);
+    const std::string machineClient = regeditInfo_->installLocation(PT_Client, HKEY_LOCAL_MACHINE);
+    const std::string userClient = regeditInfo_->installLocation(PT_Client, HKEY_CURRENT_USER);
+    SLOG("platform [%s], ads [%s], client [%s], user client [%s]", platform.c_str(), ads.c_str(),
+         machineClient.c_str(), userClient.c_str());
+    CComponent language(kLanguageComponentId, "");
+
+    if (!platform.empty() && !isCancelled()) {
+        copyTranslations(unpacked, platform, kAgentTranslations);
+        copyTranslations(unpacked, platform, kWebTranslations);
+        language.SetAgentGuiLanguage();
+    }
+    progressStep();
+
+    if (!ads.empty() && !isCancelled()) {
+        copyTranslations(unpacked, ads, kAgentTranslations);
+        language.SetAgentGuiLanguage();
+    }
+    progressStep();
+
+    for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
+        const std::string& client = root == HKEY_LOCAL_MACHINE ? machineClient : userClient;
+        if (!client.empty() && !isCancelled()) {
+            copyTranslations(unpacked, client, kClientTranslations);
+            if (Base::versionMatches(regeditInfo_->displayVersion(PT_Client, root), kRemoteConfigSince,
+                                     Base::kVersionEqual | Base::kVersionNewer))
+                copyTranslations(unpacked, client, kRemoteConfigTranslations);
+            copyTranslations(unpacked, client, kClientPlugins);
+            language.SetClientLanguage(root);
+        }
+        progressStep();
+    }
+    markFinished();
+}
+
+}  // namespace SetUp

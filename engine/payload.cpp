@@ -1,0 +1,154 @@
+#include "engine/payload.h"
+
+#include <windows.h>
+
+#include "base/archiver.h"
+#include "base/file_utils.h"
+#include "base/system_info.h"
+#include "base/text.h"
+#include "components/component_imp.h"
+#include "engine/regedit_info.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/product_config.h"
+#include "foundation/product_tables.h"
+#include "foundation/tip_presenter.h"
+
+namespace SetUp {
+
+namespace {
+
+constexpr ModuleArchive kModuleArchives[] = {
+    {0, "PostgreSQL9.6.13.7z", "\\ZOR Servers\\PostgreSQL9.6.13", 240},
+    {1, "DBUpgradeTool.7z", "\\ZOR Servers\\DBUpgradeTool", 281},
+    {3, "SYS.7z", "\\ZOR Servers\\SYS", 282},
+    {4, "ADS.7z", "\\ZOR Servers\\ADS", 237},
+    {5, "WebService.7z", "\\ZOR Servers\\Web Service", 246},
+    {6, "StreamingGateway.7z", "\\ZOR Servers\\Streaming Gateway", 244},
+    {7, "SWMS.7z", "\\ZOR Servers\\SWMS", 245},
+    {8, "KPS.7z", "\\ZOR Servers\\KPS", 285},
+    {9, "ThirdPluginServer.7z", "\\ZOR Servers\\ThirdPluginServer", 284},
+    {10, "ZDSPServer.7z", "\\ZOR Servers\\ZDSPServer", 241},
+    {101, "Client.7z", "\\Client", 403},
+    {102, "SMS.7z", "\\Stream Media Server", 244},
+    {103, "TendAgent.7z", "\\ZOR Servers\\TendAgent", 238},
+    {200, "jre.7z", "\\ZOR Servers\\OpenAPI\\jre", 482},
+    {201, "nodejs.7z", "\\ZOR Servers\\OpenAPI\\nodejs", 484},
+    {202, "redis.7z", "\\ZOR Servers\\OpenAPI\\redis", 486},
+    {203, "minio.7z", "\\ZOR Servers\\OpenAPI\\minio", 483},
+    {204, "belvane.7z", "\\ZOR Servers\\OpenAPI\\belvane", 479},
+    {205, "OpenDataServer.7z", "\\ZOR Servers\\OpenAPI\\OpenDataServer", 485},
+    {206, "Document.7z", "\\ZOR Servers\\OpenAPI\\Document", 480},
+    {207, "QxVideoSDK.7z", "\\ZOR Servers\\OpenAPI\\QxVideoSDK", 481},
+    {300, "sac.7z", "\\ZOR Servers\\StorageAccessComponent\\sac", 501},
+    {301, "mdb.7z", "\\ZOR Servers\\StorageAccessComponent\\mdb", 502},
+};
+
+constexpr int kDatabaseModule = 0;
+constexpr int kUpgradeToolModule = 1;
+constexpr int kClientModule = 101;
+constexpr int kUpgradeState = 3;
+constexpr const char* kComponentLogFolder = "/installation log";
+
+// The database of a repair or upgrade is merged, never overwritten.
+constexpr const char* kCopyNoCoverArchive = "CopyNoCover.7z";
+constexpr int kCopyNoCoverResource = 4;
+constexpr const char* kCopyNoCoverFolder = "CopyNoCover";
+constexpr const char* kCopyNoCoverScript = "\\CopyNoCover.bat";
+
+// What the nested ADS installer stages, in this order.
+struct StagedArchive {
+    int resourceId;
+    const char* archiveName;
+};
+constexpr StagedArchive kAdsStaging[] = {
+    {237, "ADS.7z"}, {238, "TendAgent.7z"}, {281, "DBUpgradeTool.7z"}, {240, "PostgreSQL9.6.13.7z"}};
+
+// Folders older clients left behind, and the log text when one cannot be removed.
+struct CacheFolder {
+    bool onSystemDrive;  // under the system drive's public folder, else on drive C
+    const char* path;
+    const char* logText;
+};
+constexpr CacheFolder kClientCacheFolders[] = {
+    {true, "ZelvanthorClient", "delete client cache failed"},
+    {false, "C:\\Users\\Public\\EXQvPlayer", "delete qvplayer failed"},
+};
+
+}  // namespace
+
+std::optional<ModuleArchive> moduleArchive(int moduleId) {
+    for (const auto& row : kModuleArchives)
+        if (row.moduleId == moduleId) return row;
+    return std::nullopt;
+}
+
+void unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
+                     const std::string& resourceType) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::unrarComponents");
+    if (extract) Base::liberateToTemp(archiveName, resourceId, resourceType);
+    if (!Base::pathExists(targetDir)) Base::createDirectories(targetDir);
+    Base::prepareArchiver();
+    const std::string archive = Base::tempDir() + archiveName;
+    Base::unpackArchive(targetDir, archive);
+    if (!extract && !Base::pathExists(archive)) SLOG_TEXT(archiveName + " is not exist");
+}
+
+void unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState) {
+    const CProductConfig& config = CProductConfig::instance();
+    if (config.productType() != PT_Client) {
+        const std::string logs = installPath + kComponentLogFolder;
+        if (!Base::pathExists(logs)) Base::createDirectories(logs);
+    }
+    std::optional<ModuleArchive> row = moduleArchive(moduleId);
+    if (!row) return;
+    if (moduleId == kUpgradeToolModule && installedState != kUpgradeState) return;
+    if (moduleId == kClientModule && config.productType() != PT_Client) return;
+
+    if (moduleId == kDatabaseModule && (restoreMode || installedState == kUpgradeState)) {
+        const std::string temp = Base::tempDir();
+        unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP");
+        const std::string staged = temp + componentNameById(kDatabaseModule);
+        unrarComponents(staged, row->archiveName, row->resourceId, false, "ZIP");
+        CComponentImp::RunCommand(temp + kCopyNoCoverFolder + kCopyNoCoverScript,
+                                  staged + "\" \"" + installPath + row->targetDir);
+        return;
+    }
+    unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");
+}
+
+void unrarADSComponentsToTempDir() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::unrarADSComponentsToTempDir");
+    for (const auto& staged : kAdsStaging) Base::liberateToTemp(staged.archiveName, staged.resourceId, "ZIP");
+    const bool allArchitectures = Base::is64BitSystem();
+    for (const RuntimeKey* key = runtimeKeysBegin(); key != runtimeKeysEnd(); ++key) {
+        if (!allArchitectures && key->second != 0) continue;
+        if (auto resource = runtimeResourceIdByKey(*key)) Base::liberateToTemp(runtimeFileNameByKey(*key), *resource, "EXE");
+    }
+    SLOG("ADS.exe unzip component finished");
+}
+
+bool CheckClientCachePath() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::CheckClientCachePath");
+    const CProductConfig& config = CProductConfig::instance();
+    if (config.productType() != PT_Client && config.productType() != PT_FULL) return true;
+    CRegeditInfo records;
+    if (!records.installLocation(PT_Client, HKEY_LOCAL_MACHINE).empty() ||
+        !records.installLocation(PT_Client, HKEY_CURRENT_USER).empty())
+        return true;
+
+    std::wstring messages;
+    for (const auto& folder : kClientCacheFolders) {
+        const std::string path = folder.onSystemDrive ? publicRootDir() + folder.path : folder.path;
+        if (!Base::pathExists(path)) continue;
+        Base::deletePath(path, false);
+        if (!Base::pathExists(path)) continue;
+        SLOG_TEXT(folder.logText);
+        messages += Base::formatWide(translate("SExistsTheInstallatinOrDNQnB").c_str(), Base::toWide(path).c_str());
+    }
+    if (messages.empty()) return true;
+    presentTip(messages);
+    return false;
+}
+
+}  // namespace SetUp

@@ -1,0 +1,12 @@
+#include "foundation/install_scope.h"
+
+#include "foundation/single_instance.h"
+
+namespace SetUp {
+
+InstallScope& InstallScope::instance() {
+    static SingleInstance<InstallScope> single;
+    return single.get([] { return new InstallScope(); });
+}
+
+}  // namespace SetUp

@@ -1,0 +1,196 @@
+// The language pack, end to end: the real setup.exe on a machine seeded with products, walked
+// through its pages; the machine's files and settings are checked afterwards.
+#include <gtest/gtest.h>
+
+#include <tinyxml2.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "base/file_utils.h"
+#include "base/text.h"
+#include "components/component.h"
+#include "components/xml_settings.h"
+#include "driver.h"
+#include "engine/regedit_info.h"
+#include "foundation/install_scope.h"
+#include "foundation/product_tables.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kLicenceBox = 1011,
+              kCloseButton = 1118, kInstallingProgress = 1121, kFinishButton = 1123, kTipCloseText = IDCANCEL;
+
+void seedRecord(int productType, bool machineWide, const std::string& location, const std::string& version) {
+    SetUp::InstallScope::instance().setPerMachine(machineWide);
+    SetUp::CRegeditInfo records;
+    records.productType = productType;
+    records.machineWide = machineWide;
+    records.setValue(SetUp::RegeditNames::kInstallLocation, location);
+    records.setValue(SetUp::RegeditNames::kDisplayVersion, version);
+    SetUp::InstallScope::instance().setPerMachine(true);
+}
+
+// The page of setup.exe that holds a control of this id, waited for.
+HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000) {
+    for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
+        for (HWND window : setup.topWindows())
+            if (GetDlgItem(window, controlId) && IsWindowVisible(window)) return window;
+        if (!setup.running()) return nullptr;
+        Sleep(100);
+    }
+    return nullptr;
+}
+
+void screenshot(HWND page, const std::string& name) {
+    Sleep(400);  // let the page finish painting
+    E2E::saveScreenshot(page, name);
+}
+
+std::string messageText(HWND box) { return Base::toNarrow(E2E::windowText(GetDlgItem(box, -1))); }
+
+std::set<std::string> fileNames(const std::string& directory) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW(Base::toWide(directory + "\\*").c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) return names;
+    do {
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(Base::toNarrow(entry.cFileName));
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return names;
+}
+
+// Starts setup.exe and walks the install road: licence accepted, Install Now, Finish.
+void walkTheRoad(const std::string& screenshotPrefix) {
+    E2E::SetupProcess setup;
+    HWND start = waitForPage(setup, kStartInstallNow);
+    ASSERT_NE(start, nullptr) << "the start page opens";
+    screenshot(start, screenshotPrefix + "start");
+    HWND installNow = GetDlgItem(start, kStartInstallNow);
+    EXPECT_FALSE(IsWindowEnabled(installNow)) << "Install Now waits for the licence";
+
+    // The first tick opens the licence page; it is closed with its box ticked.
+    E2E::click(GetDlgItem(start, kStartLicenceBox));
+    HWND licence = waitForPage(setup, kLicencePrint);
+    ASSERT_NE(licence, nullptr) << "the first tick opens the licence page";
+    screenshot(licence, screenshotPrefix + "licence");
+    EXPECT_EQ(E2E::checkState(licence, kLicenceBox), BST_CHECKED) << "the page shows the start page's tick";
+    E2E::click(GetDlgItem(licence, kCloseButton));
+    // The licence page hides at once; the start page updates when its modal run has returned.
+    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kStartLicenceBox) == BST_CHECKED; }));
+    ASSERT_TRUE(IsWindowEnabled(installNow)) << "accepting enables Install Now";
+
+    E2E::click(installNow);
+    HWND installing = waitForPage(setup, kInstallingProgress, 10000);
+    if (installing) screenshot(installing, screenshotPrefix + "installing");
+    HWND finish = waitForPage(setup, kFinishButton, 120000);
+    ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
+    screenshot(finish, screenshotPrefix + "finish");
+    E2E::click(GetDlgItem(finish, kFinishButton));
+    EXPECT_EQ(setup.waitForExit(), 0u);
+
+}
+
+bool english() { return GetSystemDefaultUILanguage() == 0x0409; }
+
+}  // namespace
+
+// Runs first: the machine holds none of the products yet.
+TEST(LanguageRoad, WithoutABaseProductTheInstallerRefuses) {
+    E2E::SetupProcess setup;
+    HWND box = waitForPage(setup, kTipCloseText);
+    ASSERT_NE(box, nullptr) << "a message box";
+    screenshot(box, "refusal");
+    if (english()) {
+        EXPECT_EQ(messageText(box), "Please install Zelvanthor Professional first.");
+    }
+    E2E::click(GetDlgItem(box, kTipCloseText));
+    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_FALSE(Base::pathExists(Base::tempDir() + "Language")) << "nothing was unpacked";
+}
+
+TEST(LanguageRoad, PerUserClientIsTranslatedThroughTheWizard) {
+    const std::string client = makeScratchDir("UserClient");
+    seedRecord(SetUp::PT_Client, false, client, "1.7.0");
+    const std::string settings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
+    Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
+    writeFile(settings, "<?xml version=\"1.0\"?>\n<Setup>\n    <Translator>\n        <Value>99</Value>\n    </Translator>\n</Setup>\n");
+
+    walkTheRoad("");
+    const std::string unpacked = Base::tempDir() + "Language";
+    EXPECT_FALSE(fileNames(unpacked + "\\Client\\Translations").empty());
+    EXPECT_EQ(fileNames(client + "\\Client\\translations"), fileNames(unpacked + "\\Client\\Translations"));
+    EXPECT_EQ(fileNames(client + "\\Client\\RemoteConfig\\translations"),
+              fileNames(unpacked + "\\Client\\RemoteConfigTranslations"));
+    std::string translator;
+    SetUp::readXmlFile(settings, [&](const tinyxml2::XMLElement& root) {
+        translator = SetUp::textAt(root, {"Translator", "Value"});
+    });
+    EXPECT_EQ(translator, SetUp::CComponent::languageCode(GetSystemDefaultUILanguage()));
+}
+
+TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
+    E2E::SetupProcess setup;
+    HWND start = waitForPage(setup, kStartInstallNow);
+    ASSERT_NE(start, nullptr);
+    E2E::click(GetDlgItem(start, kStartLicenceBox));
+    HWND licence = waitForPage(setup, kLicencePrint);
+    ASSERT_NE(licence, nullptr);
+    E2E::pressKey(licence, VK_ESCAPE);
+    Sleep(500);
+    EXPECT_TRUE(IsWindowVisible(licence)) << "Escape does not close the licence page";
+    E2E::click(GetDlgItem(licence, kLicenceBox));  // untick
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(licence, kLicenceBox) == BST_UNCHECKED; }));
+    E2E::click(GetDlgItem(licence, kCloseButton));
+    EXPECT_TRUE(E2E::waitUntil([&] { return !IsWindowEnabled(GetDlgItem(start, kStartInstallNow)); }))
+        << "declining disables Install Now";
+    EXPECT_EQ(E2E::checkState(start, kStartLicenceBox), BST_UNCHECKED);
+
+    // A second tick no longer opens the licence page.
+    E2E::click(GetDlgItem(start, kStartLicenceBox));
+    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; }));
+    Sleep(500);
+    EXPECT_EQ(waitForPage(setup, kLicencePrint, 500), nullptr);
+
+    // A second interactive instance is refused while this one runs.
+    E2E::SetupProcess second;
+    HWND box = waitForPage(second, kTipCloseText);
+    ASSERT_NE(box, nullptr);
+    if (english()) {
+        EXPECT_EQ(messageText(box), "Another Zelvanthor Professional software is being installed. Please wait until the "
+                                    "installation completed, or cancel the installation and then run this installation package.");
+    }
+    E2E::click(GetDlgItem(box, kTipCloseText));
+    EXPECT_EQ(second.waitForExit(), 0u);
+}
+
+TEST(LanguageRoad, EveryInstalledProductGetsItsTranslations) {
+    const std::string platform = makeScratchDir("Platform");
+    const std::string gui = platform + "\\ZOR Servers\\TendAgent\\TendAgentGUI";
+    Base::createDirectories(gui);
+    writeFile(gui + "\\TendAgentGUI.exe", "MZ");
+    writeFile(gui + "\\Setup.xml", "<Setup><LanguageActive><Value>x</Value></LanguageActive><Languages><Value>x</Value></Languages></Setup>");
+    seedRecord(SetUp::PT_FULL, true, platform, "1.7.0");
+    const std::string ads = makeScratchDir("Ads");
+    seedRecord(SetUp::PT_ADS, true, ads, "1.7.0");
+    const std::string client = makeScratchDir("MachineClient");
+    seedRecord(SetUp::PT_Client, true, client, "1.6.9");
+
+    walkTheRoad("all_");
+
+    const std::string unpacked = Base::tempDir() + "Language";
+    EXPECT_EQ(fileNames(gui + "\\translations"), fileNames(unpacked + "\\Watchdog\\translations"));
+    EXPECT_EQ(fileNames(platform + "\\ZOR Servers\\Web Service\\www\\locales"),
+              fileNames(unpacked + "\\Web Service\\www\\locales"));
+    EXPECT_FALSE(fileNames(client + "\\Client\\translations").empty());
+    EXPECT_FALSE(Base::pathExists(client + "\\Client\\RemoteConfig\\translations")) << "a 1.6.9 client has none";
+    std::string languages;
+    SetUp::readXmlFile(gui + "\\Setup.xml", [&](const tinyxml2::XMLElement& root) {
+        languages = SetUp::textAt(root, {"Languages", "Value"});
+    });
+    EXPECT_EQ(languages, "0,1,3,14,8,18,17,25,10,23,15,16,11,6,24,19,7,4,9,21,22,13,37,40");
+}

@@ -1,0 +1,166 @@
+// Opens one dialog of the installer's user interface, chosen on the command line, so that the
+// UI tests can drive it from another process. Exit code: the dialog's result (the port for --port).
+//   --tip <message>                 CTipDlg
+//   --wait <waiting text>           CTipDlg in waiting mode
+//   --certain <message>             CTipCertainDlg
+//   --restart <mode>                CRestartDialog; the restart command is written to --command-file
+//   --port <port>                   CNignxPort
+//   --pages                         a chain of framework test pages (see CHostPage)
+// A value "key:<name>" is replaced by the translation of <name> in the user's language.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "base/text.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "ui/controls/my_button.h"
+#include "ui/controls/my_progress.h"
+#include "ui/controls/my_text_button.h"
+#include "ui/fonts.h"
+#include "ui/nignx_port.h"
+#include "ui/page.h"
+#include "ui/resource_ids.h"
+#include "ui/restart_dialog.h"
+#include "ui/tip_certain_dlg.h"
+#include "ui/tip_dlg.h"
+#include "ui_host_ids.h"
+
+namespace {
+
+// A full page on the restart page's template, showing the framework's own controls: the Finish
+// button opens the next page of the chain, a disabled primary button and two progress bars.
+class CHostPage : public CSkinPage {
+public:
+    explicit CHostPage(int number)
+        : CSkinPage(IDD_RESTART_DIALOG, PageLook{720, 456, IDB_BACKGROUND_PLAIN, true, true, false}), number_(number) {}
+
+protected:
+    BOOL OnInitDialog() override {
+        CSkinPage::OnInitDialog();
+        ::SetWindowTextW(m_hWnd, (L"host page " + std::to_wstring(number_)).c_str());
+        // Only the Finish button of the borrowed template is used.
+        for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT))
+            if (::GetDlgCtrlID(child) != IDC_RESTART_FINISH) ::ShowWindow(child, SW_HIDE);
+        next_.SubclassDlgItem(IDC_RESTART_FINISH, m_hWnd);
+        next_.SetWindowText(L"Next");
+        next_.SetFont(Font2);
+        placeControl(IDC_RESTART_FINISH, 596, 396, 96, 32);
+
+        HINSTANCE instance = ::GetModuleHandleW(nullptr);
+        HWND disabled = ::CreateWindowExW(0, L"BUTTON", L"Disabled", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 40, 396,
+                                          96, 32, m_hWnd, reinterpret_cast<HMENU>(kHostDisabledButton), instance, nullptr);
+        disabled_.SubclassWindow(disabled);
+        disabled_.SetFont(Font2);
+
+        HWND check = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 40, 300, 24, 24,
+                                       m_hWnd, reinterpret_cast<HMENU>(kHostCheckBox), instance, nullptr);
+        check_.SubclassWindow(check);
+        check_.SetBitmaps(IDB_CHECK_HOVER, IDB_CHECK_CHECKED, IDB_CHECK_NORMAL);
+        addPictureButton(check_);
+        HWND link = ::CreateWindowExW(0, L"STATIC", L"License Agreement", WS_CHILD | WS_VISIBLE, 72, 302, 200, 20,
+                                      m_hWnd, reinterpret_cast<HMENU>(kHostTextButton), instance, nullptr);
+        link_.SubclassWindow(link);
+        link_.SetFont(Font3);
+        link_.setMode(0);
+
+        for (int id : {kHostProgressEmpty, kHostProgressFull}) {
+            HWND bar = ::CreateWindowExW(WS_EX_STATICEDGE, PROGRESS_CLASSW, L"", WS_CHILD | WS_VISIBLE, 40,
+                                         id == kHostProgressEmpty ? 340 : 360, 640, 8, m_hWnd,
+                                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+            CMyProgress& progress = id == kHostProgressEmpty ? empty_ : full_;
+            progress.SubclassWindow(bar);
+            progress.SetRange(0, 100);
+            progress.SetPos(id == kHostProgressEmpty ? 0 : 100);
+        }
+        return TRUE;
+    }
+
+    BOOL OnCommand(int id, int code, HWND control) override {
+        if (id == IDC_RESTART_FINISH && code == BN_CLICKED) {
+            EndDialog(IDCANCEL);
+            CHostPage next(number_ + 1);
+            next.DoModal();
+            return TRUE;
+        }
+        if (id == kHostDisabledButton && code == BN_CLICKED) {
+            ::EnableWindow(control, FALSE);  // disabled while the pointer is still over it
+            return TRUE;
+        }
+        return CSkinPage::OnCommand(id, code, control);
+    }
+
+private:
+    int number_;
+    CMyButton next_;
+    CMyButton disabled_;
+    CMyProgress empty_;
+    CMyProgress full_;
+    CButtonST check_;
+    CMyTextButton link_;
+};
+
+// The value after a switch; "key:<name>" stands for the translation of <name>.
+std::wstring argument(int argc, wchar_t** argv, const wchar_t* name) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::wstring(argv[i]) != name) continue;
+        std::wstring value = argv[i + 1];
+        if (value.rfind(L"key:", 0) == 0) return SetUp::translate(Base::toNarrow(value.substr(4)));
+        return value;
+    }
+    return L"";
+}
+
+bool hasSwitch(int argc, wchar_t** argv, const wchar_t* name) {
+    for (int i = 1; i < argc; ++i)
+        if (std::wstring(argv[i]) == name) return true;
+    return false;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    SetUp::CInstallLog::instance().startWriter();
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_PROGRESS_CLASS};
+    ::InitCommonControlsEx(&controls);
+    CreateSharedFonts();
+
+    if (hasSwitch(argc, argv, L"--tip") || hasSwitch(argc, argv, L"--wait")) {
+        CTipDlg tip;
+        tip.setMessage(argument(argc, argv, L"--tip"));
+        if (hasSwitch(argc, argv, L"--wait")) {
+            tip.setWaiting(true);
+            tip.setWaitingText(argument(argc, argv, L"--wait"));
+        }
+        return static_cast<int>(tip.DoModal());
+    }
+    if (hasSwitch(argc, argv, L"--certain")) {
+        CTipCertainDlg certain;
+        certain.setMessage(argument(argc, argv, L"--certain"));
+        return static_cast<int>(certain.DoModal());
+    }
+    if (hasSwitch(argc, argv, L"--restart")) {
+        CRestartDialog restart;
+        restart.setMode(std::stoi(argument(argc, argv, L"--restart")));
+        std::wstring commandFile = argument(argc, argv, L"--command-file");
+        restart.setCommandRunner([commandFile](const std::string& commandLine) {
+            std::ofstream(commandFile.c_str()) << commandLine;
+            return true;
+        });
+        return static_cast<int>(restart.DoModal());
+    }
+    if (hasSwitch(argc, argv, L"--port")) {
+        CNignxPort port(static_cast<uint16_t>(std::stoi(argument(argc, argv, L"--port"))));
+        INT_PTR result = port.DoModal();
+        return result == IDOK ? port.port() : -1;
+    }
+    if (hasSwitch(argc, argv, L"--pages")) {
+        CHostPage first(1);
+        first.DoModal();
+        return 0;
+    }
+    return 100;
+}

@@ -1,0 +1,30 @@
+// Clickable text (a static that notifies clicks): a link (mode 0) or a plain label (mode 1).
+#pragma once
+
+#include <windows.h>
+
+#include "ui/wnd.h"
+
+// Text colour of a CMyTextButton by mode and visualState (0 normal, 1 hover, 2 pressed, 3 disabled).
+COLORREF myTextButtonColour(int mode, int visualState);
+
+class CMyTextButton : public CSubclassedWnd {
+public:
+    void setMode(int mode) { mode_ = mode; }
+    int visualState() const { return visualState_; }
+
+protected:
+    void PreSubclassWindow() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void paint();
+    void setVisualState(int state);
+
+    int visualState_ = 0;
+    bool tracking_ = false;
+    int mode_ = 0;
+    COLORREF textColour_ = RGB(30, 144, 255);
+    COLORREF backgroundColour_ = RGB(22, 22, 22);  // selected, never filled: the text is drawn transparently
+    RECT rect_ = {};
+};

@@ -1,0 +1,95 @@
+#include "ui/install_finish_dlg.h"
+
+#include <cstdlib>
+
+#include "base/text.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/product_config.h"
+#include "ui/fonts.h"
+#include "ui/page_ids.h"
+#include "ui/resource_ids.h"
+
+namespace {
+constexpr PageLook kFinishLook = {720, 456, IDB_BACKGROUND_FINISH, true, true, true};
+constexpr COLORREF kDoneColour = RGB(2, 191, 15);
+constexpr COLORREF kWebColour = RGB(178, 178, 178);
+constexpr COLORREF kTitleColour = RGB(71, 71, 71);
+}  // namespace
+
+CInstallFinishDlg::CInstallFinishDlg(HWND parent)
+    : CSkinPage(IDD_INSTALL_FINISH_DIALOG, kFinishLook, parent),
+      productType_(SetUp::CProductConfig::instance().productType()) {}
+
+BOOL CInstallFinishDlg::OnInitDialog() {
+    CSkinPage::OnInitDialog();
+    using SetUp::translate;
+    const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
+    ::SetWindowTextW(m_hWnd, config.productName().c_str());
+    for (int hidden : {IDC_PRODUCT_ICON, IDC_PAGE_TITLE, IDC_BANNER, IDC_FINISH_PICTURE, IDC_CLOSE_BUTTON,
+                       IDC_FINISH_DESKTOP_CHECK, IDC_FINISH_DESKTOP_TEXT})
+        ::ShowWindow(GetDlgItem(hidden), SW_HIDE);
+    ::SetWindowTextW(GetDlgItem(IDC_PAGE_TITLE),
+                     Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
+    setTextColour(IDC_PAGE_TITLE, kTitleColour);
+
+    closeButton_.SubclassDlgItem(IDC_CLOSE_BUTTON, m_hWnd);
+    closeButton_.SetBitmaps(IDB_CLOSE_PAGE_HOVER, IDB_CLOSE_PAGE_PRESSED, IDB_CLOSE_PAGE_NORMAL);
+    placeControl(IDC_CLOSE_BUTTON, 688, 10, 24, 24);
+
+    CWnd done;
+    done.m_hWnd = GetDlgItem(IDC_MESSAGE_TEXT);
+    done.SetWindowText(translate("installcomplete"));
+    done.SetFont(Font1);
+    placeControl(IDC_MESSAGE_TEXT, 247, 213, 226, 25);
+    setTextColour(IDC_MESSAGE_TEXT, kDoneColour);
+
+    desktopBox_.SubclassDlgItem(IDC_FINISH_DESKTOP_CHECK, m_hWnd);
+    desktopBox_.SetBitmaps(IDB_CHECK_HOVER, IDB_CHECK_CHECKED, IDB_CHECK_NORMAL);
+    desktopBox_.SetCheck(BST_CHECKED);
+    placeControl(IDC_FINISH_DESKTOP_CHECK, 44, 350, 24, 24);
+    ::SetWindowTextW(GetDlgItem(IDC_FINISH_DESKTOP_TEXT), translate("deskshortcut").c_str());
+    placeControl(IDC_FINISH_DESKTOP_TEXT, 72, 353, 200, 20);
+    setTextColour(IDC_FINISH_DESKTOP_TEXT, kDoneColour);
+
+    // The web client is offered by the web-based products only; the language pack has none.
+    webBox_.SubclassDlgItem(IDC_FINISH_WEB_CHECK, m_hWnd);
+    webBox_.SetBitmaps(IDB_LICENSE_CHECK_HOVER, IDB_LICENSE_CHECK_CHECKED, IDB_LICENSE_CHECK_NORMAL);
+    placeControl(IDC_FINISH_WEB_CHECK, 8, 419, 24, 24);
+    ::SetWindowTextW(GetDlgItem(IDC_FINISH_WEB_TEXT), translate("RUNWEB").c_str());
+    placeControl(IDC_FINISH_WEB_TEXT, 34, 422, 150, 20);
+    setTextColour(IDC_FINISH_WEB_TEXT, kWebColour);
+    webBox_.SetCheck(BST_UNCHECKED);
+    webBox_.ShowWindow(SW_HIDE);
+    ::ShowWindow(GetDlgItem(IDC_FINISH_WEB_TEXT), SW_HIDE);
+    addPictureButton(webBox_);
+
+    finishButton_.SubclassDlgItem(IDC_FINISH_BUTTON, m_hWnd);
+    finishButton_.setPrimary(false);
+    finishButton_.setStyle(5);
+    finishButton_.SetWindowText(translate("complete"));
+    finishButton_.SetFont(Font2);
+    placeControl(IDC_FINISH_BUTTON, 230, 305, 260, 32);
+    for (int text : {IDC_FINISH_DESKTOP_TEXT, IDC_FINISH_WEB_TEXT, IDC_MESSAGE_TEXT})
+        ::SendMessageW(GetDlgItem(text), WM_SETFONT, reinterpret_cast<WPARAM>(text == IDC_MESSAGE_TEXT ? Font1 : Font3), TRUE);
+    return TRUE;
+}
+
+BOOL CInstallFinishDlg::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_FINISH_BUTTON) {
+        onFinish();
+        return TRUE;
+    }
+    return CSkinPage::OnCommand(id, code, control);
+}
+
+void CInstallFinishDlg::onFinish() {
+    SETUP_LOG_NAME("CInstallFinishDlg::OnBnClickedComplete");
+    if (productType_ == SetUp::PT_Language) {
+        // Nothing of the language pack runs after its job: the installer ends at once.
+        EndDialog(IDOK);
+        std::exit(0);
+    }
+    SLOG("product type %d has no finishing steps in this build", productType_);
+    quitFromPage();
+}

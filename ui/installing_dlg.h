@@ -1,0 +1,46 @@
+// The page that runs a job: hands the wizard's choices to the engine, shows its progress and
+// current step, and opens the finish page when the engine reports the end.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "ui/controls/button_st.h"
+#include "ui/controls/common_controls.h"
+#include "ui/controls/my_button.h"
+#include "ui/controls/my_progress.h"
+#include "ui/page.h"
+
+class CInstallingDlg : public CSkinPage {
+public:
+    explicit CInstallingDlg(HWND parent = nullptr);
+
+    // The text in front of "Installing…" for an install type.
+    static std::wstring productLabel(int installType, const std::wstring& brandName);
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(int id, int code, HWND control) override;
+    BOOL PreTranslateMessage(MSG* message) override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+
+private:
+    void registerCallbacks();
+    void startJob();
+    void onInstallDone();
+
+    std::atomic<int> doneNotices_{1};  // the completion message is posted only while it is 1
+    bool succeeded_ = true;
+    std::atomic<bool> engineReported_{false};
+    const int productType_;
+    const int installType_;
+    const std::wstring brandName_;
+    const int observedState_;
+
+    CButtonST closeButton_;
+    CStatic label_;
+    CStatic status_;
+    CMyProgress progress_;
+    CMyButton cancelButton_;
+    CToolTipCtrl tooltip_;
+};

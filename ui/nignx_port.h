@@ -1,0 +1,46 @@
+// Asks for another port when the web server's port is taken; stays open until a free one is given.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/unique_handle.h"
+#include "ui/controls/common_controls.h"
+#include "ui/controls/my_button.h"
+#include "ui/page.h"
+
+// A decimal port from 1 to 65535 written without leading zeros.
+bool isValidPortText(const std::wstring& text);
+
+class CNignxPort : public CSkinPage {
+public:
+    // port: the occupied port that the message names.
+    explicit CNignxPort(uint16_t port, HWND parent = nullptr);
+
+    uint16_t port() const { return port_; }
+    // Replaces the check of whether a TCP port is taken (default: the system's port checker).
+    void setPortCheck(std::function<bool(uint16_t)> check) { portInUse_ = std::move(check); }
+
+protected:
+    BOOL OnInitDialog() override;
+    BOOL OnCommand(int id, int code, HWND control) override;
+    void OnOK() override;
+    void OnCancel() override {}  // only a free port ends the dialog
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
+    bool drawBackground(HDC dc) override;
+
+private:
+    void showMessage();
+    void onEditChange();
+    void centreEditText();
+
+    uint16_t port_;
+    std::wstring placeholder_;
+    bool showingPlaceholder_ = true;
+    std::function<bool(uint16_t)> portInUse_;
+    CStatic message_;
+    CEdit edit_;
+    CMyButton okButton_;
+    Base::UniqueGdiObject editBrush_;
+};

@@ -1,0 +1,114 @@
+#include "ui/page.h"
+
+#include "base/file_utils.h"
+#include "base/unique_handle.h"
+
+RECT g_lastPageRect = {-1, -1, 0, 0};
+
+POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize) {
+    if (last.left == -1 && last.top == -1)
+        return POINT{desktopSize.cx / 2 - windowSize.cx / 2, desktopSize.cy / 2 - windowSize.cy / 2};
+    LONG x = last.left + (last.right - last.left) / 2 - windowSize.cx / 2;
+    LONG y = last.top + (last.bottom - last.top) / 2 - windowSize.cy / 2;
+    return POINT{x < 0 ? 0 : x, y < 0 ? 0 : y};
+}
+
+void quitFromPage() {
+    Base::clearTempDir();
+    ::ExitProcess(0);
+}
+
+CSkinPage::CSkinPage(UINT templateId, const PageLook& look, HWND parent) : CDialogEx(templateId, parent), look_(look) {}
+
+BOOL CSkinPage::OnInitDialog() {
+    // Client size in pixels whatever the template says; the pages are borderless, so window = client.
+    RECT wanted = {0, 0, look_.width, look_.height};
+    ::AdjustWindowRectEx(&wanted, static_cast<DWORD>(GetStyle()), FALSE,
+                         static_cast<DWORD>(::GetWindowLongPtrW(m_hWnd, GWL_EXSTYLE)));
+    SIZE windowSize = {wanted.right - wanted.left, wanted.bottom - wanted.top};
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, windowSize.cx, windowSize.cy, SWP_NOMOVE | SWP_NOZORDER);
+    RECT desktop = {};
+    ::GetWindowRect(::GetDesktopWindow(), &desktop);
+    POINT position = pagePosition(g_lastPageRect, SIZE{desktop.right - desktop.left, desktop.bottom - desktop.top},
+                                  windowSize);
+    ::SetWindowPos(m_hWnd, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // Shown only once in place, so that the page does not flash at the corner of the screen.
+    if (look_.fullPage) {
+        ModifyStyleEx(0, WS_EX_APPWINDOW);
+        ShowWindow(SW_SHOWNORMAL);
+    }
+    return TRUE;
+}
+
+bool CSkinPage::drawBackground(HDC dc) {
+    RECT client = GetClientRect();
+    if (!look_.background) return false;
+    Base::UniqueGdiObject picture(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(look_.background),
+                                               IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (!picture) return false;  // a missing picture leaves the page unpainted, without a message
+    BITMAP info = {};
+    ::GetObjectW(picture.get(), sizeof(info), &info);
+    Base::UniqueMemoryDc memory(::CreateCompatibleDC(dc));
+    Base::SelectedObject selected(memory.get(), picture.get());
+    int width = client.right - client.left, height = client.bottom - client.top;
+    if (info.bmWidth == width && info.bmHeight == height) {
+        ::BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
+    } else {
+        int previousMode = ::SetStretchBltMode(dc, look_.halftone ? HALFTONE : COLORONCOLOR);
+        POINT origin;
+        ::SetBrushOrgEx(dc, 0, 0, &origin);
+        ::StretchBlt(dc, 0, 0, width, height, memory.get(), 0, 0, info.bmWidth, info.bmHeight, SRCCOPY);
+        ::SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
+        ::SetStretchBltMode(dc, previousMode);
+    }
+    return true;
+}
+
+void CSkinPage::OnPaint() {
+    for (CButtonST* button : pictureButtons_) button->resetBackground();
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(m_hWnd, &paint);
+    drawBackground(dc);
+    ::EndPaint(m_hWnd, &paint);
+}
+
+BOOL CSkinPage::OnEraseBkgnd(HDC dc) { return look_.ownsErase ? TRUE : FALSE; }
+
+HBRUSH CSkinPage::OnCtlColor(HDC dc, HWND control, UINT message) {
+    auto found = textColours_.find(::GetDlgCtrlID(control));
+    if (found == textColours_.end()) return nullptr;
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, found->second);
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+BOOL CSkinPage::PreTranslateMessage(MSG* message) {
+    if (m_hWnd && (message->hwnd == m_hWnd || ::IsChild(m_hWnd, message->hwnd)))
+        for (CToolTipCtrl* tooltip : tooltips_) tooltip->RelayEvent(message);
+    if (filtersEscape() && message->message == WM_KEYDOWN && message->wParam == VK_ESCAPE) return TRUE;
+    return FALSE;
+}
+
+void CSkinPage::OnLButtonDown(UINT flags, POINT point) {
+    if (!draggable()) return;
+    ::PostMessageW(m_hWnd, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(point.x, point.y));
+}
+
+void CSkinPage::OnMove(int x, int y) {
+    if (!look_.fullPage) return;
+    if (x != 0 || y != 0) ::GetWindowRect(m_hWnd, &g_lastPageRect);
+}
+
+INT_PTR CSkinPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    if (message == WM_PRINTCLIENT && drawBackground(reinterpret_cast<HDC>(wParam))) {
+        handled = true;
+        ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    }
+    return 0;
+}
+
+void CSkinPage::placeControl(int controlId, int x, int y, int width, int height) const {
+    HWND control = GetDlgItem(controlId);
+    if (control) ::MoveWindow(control, x, y, width, height, TRUE);
+}

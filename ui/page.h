@@ -1,0 +1,70 @@
+// What every skinned page shares: forced size, placement over the previous page, the background
+// picture, dragging by its surface, Escape swallowed, transparent texts and picture buttons.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <vector>
+
+#include "ui/controls/button_st.h"
+#include "ui/controls/common_controls.h"
+#include "ui/wnd.h"
+
+// Window rectangle (screen coordinates) of the last full page that moved; left = top = -1 before any.
+extern RECT g_lastPageRect;
+
+// Top-left corner of a window of `windowSize` placed after `last` on a desktop of `desktopSize`:
+// centred on the desktop when last.left and last.top are -1, else centred over `last`, clamped at 0.
+POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize);
+
+// Removes the installer's temporary directory and ends the process with exit code 0 at once.
+[[noreturn]] void quitFromPage();
+
+struct PageLook {
+    int width;
+    int height;
+    UINT background;        // bitmap resource id, 0 for none
+    bool fullPage;          // taskbar button, records its moves
+    bool halftone;          // stretch mode HALFTONE, else COLORONCOLOR
+    bool ownsErase;         // answers erase-background without erasing
+};
+
+class CSkinPage : public CDialogEx {
+public:
+    CSkinPage(UINT templateId, const PageLook& look, HWND parent = nullptr);
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnPaint() override;
+    BOOL OnEraseBkgnd(HDC dc) override;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
+    BOOL PreTranslateMessage(MSG* message) override;
+    void OnLButtonDown(UINT flags, POINT point) override;
+    void OnMove(int x, int y) override;
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+
+    // Draws the page's background over the client rectangle (also for WM_PRINTCLIENT, which the
+    // picture buttons send for their background copy); false when the page has none of its own.
+    virtual bool drawBackground(HDC dc);
+    // Whether a press on the surface drags the page and Escape is swallowed (CTipDlg turns both off while waiting).
+    virtual bool draggable() const { return true; }
+    virtual bool filtersEscape() const { return true; }
+
+    // Picture buttons whose background copy is retaken on every page paint.
+    void addPictureButton(CButtonST& button) { pictureButtons_.push_back(&button); }
+    // Texts drawn in `colour` on a transparent background.
+    void setTextColour(int controlId, COLORREF colour) { textColours_[controlId] = colour; }
+    // Tooltips that receive the page's mouse messages.
+    void addTooltip(CToolTipCtrl& tooltip) { tooltips_.push_back(&tooltip); }
+    // Positions a control in client coordinates.
+    void placeControl(int controlId, int x, int y, int width, int height) const;
+
+    const PageLook& look() const { return look_; }
+
+private:
+    PageLook look_;
+    std::vector<CButtonST*> pictureButtons_;
+    std::map<int, COLORREF> textColours_;
+    std::vector<CToolTipCtrl*> tooltips_;
+};

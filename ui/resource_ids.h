@@ -1,0 +1,111 @@
+// Resource numbers of the dialog templates, their controls and the skin bitmaps.
+// Shared by resources/setup.rc and the pages, hence plain macros.
+#pragma once
+
+// Dialog templates.
+#define IDD_INSTALLING_DIALOG 102
+#define IDD_NGINX_PORT_DIALOG 103
+#define IDD_START_DIALOG 129
+#define IDD_INSTALL_FINISH_DIALOG 132
+#define IDD_UNINSTALLING_DIALOG 143
+#define IDD_SECOND_INSTALL_DIALOG 155
+#define IDD_UNINSTALL_FINISH_DIALOG 157
+#define IDD_LICENSE_DIALOG 163
+#define IDD_UPDATA_DIALOG 167
+#define IDD_TIP_DIALOG 320
+#define IDD_TIP_CERTAIN_DIALOG 321
+#define IDD_RESTART_DIALOG 417
+#define IDD_CONFIGURATION_DIALOG 473
+
+// Controls shared by the page templates.
+#define IDC_MESSAGE_TEXT (-1)
+#define IDC_PRODUCT_ICON 1116
+#define IDC_PAGE_TITLE 1117
+#define IDC_CLOSE_BUTTON 1118
+#define IDC_BANNER 1119
+
+// Message boxes and small dialogs.
+#define IDC_TIP_PICTURE 1111
+#define IDC_TIP_WHITE_TEXT 1132
+#define IDC_WAITING_TEXT 1188
+#define IDC_PORT_MESSAGE 1189
+#define IDC_PORT_EDIT 1023
+
+// Restart page.
+#define IDC_RESTART_TITLE 1033
+#define IDC_RESTART_DONE_TEXT 1188
+#define IDC_RESTART_NOTE_TEXT 1189
+#define IDC_RESTART_NOW_RADIO 1191
+#define IDC_RESTART_NOW_TEXT 1190
+#define IDC_RESTART_LATER_RADIO 1107
+#define IDC_RESTART_LATER_TEXT 1136
+#define IDC_RESTART_HINT_TEXT 1192
+#define IDC_RESTART_FINISH 1123
+#define IDC_RESTART_PICTURE 1194
+
+// Page backgrounds.
+#define IDB_BACKGROUND_WIZARD 395
+#define IDB_BACKGROUND_FINISH 275
+#define IDB_BACKGROUND_PLAIN 424
+#define IDB_BACKGROUND_UPGRADE 425
+#define IDB_BACKGROUND_LICENSE 272
+#define IDB_BACKGROUND_TIP 394
+#define IDB_BANNER_UNINSTALL 271
+#define IDB_BANNER_UPGRADE 273
+
+// Pictures.
+#define IDB_PRODUCT_ICON 311
+#define IDB_SUCCESS_MARK 318
+#define IDB_TIP_INFO 319
+#define IDB_TIP_QUESTION 360
+
+// Close buttons: hover, pressed, normal (and the disabled look of the installing page).
+#define IDB_CLOSE_PAGE_HOVER 452
+#define IDB_CLOSE_PAGE_PRESSED 453
+#define IDB_CLOSE_PAGE_NORMAL 451
+#define IDB_CLOSE_PAGE_DISABLED 450
+#define IDB_CLOSE_START_HOVER 345
+#define IDB_CLOSE_START_PRESSED 343
+#define IDB_CLOSE_START_NORMAL 344
+#define IDB_CLOSE_TIP_HOVER 357
+#define IDB_CLOSE_TIP_PRESSED 359
+#define IDB_CLOSE_TIP_NORMAL 358
+
+// Radio buttons: hover, checked, normal, disabled.
+#define IDB_RADIO_HOVER 456
+#define IDB_RADIO_CHECKED 466
+#define IDB_RADIO_NORMAL 458
+#define IDB_RADIO_DISABLED 455
+#define IDB_MODE_RADIO_HOVER 348
+#define IDB_MODE_RADIO_CHECKED 350
+#define IDB_MODE_RADIO_NORMAL 349
+
+// Check boxes: hover, checked, normal [, disabled-unchecked, disabled-checked].
+#define IDB_CHECK_HOVER 340
+#define IDB_CHECK_CHECKED 342
+#define IDB_CHECK_NORMAL 341
+#define IDB_CHECK_DISABLED_CHECKED 347
+#define IDB_LICENSE_CHECK_HOVER 431
+#define IDB_LICENSE_CHECK_CHECKED 429
+#define IDB_LICENSE_CHECK_NORMAL 432
+#define IDB_LICENSE_CHECK_CHECKED_ALT 446
+#define IDB_LICENSE_CHECK_NORMAL_ALT 434
+#define IDB_MAINT_CHECK_HOVER 430
+#define IDB_MAINT_CHECK_CHECKED 445
+#define IDB_MAINT_CHECK_NORMAL 433
+#define IDB_MAINT_CHECK_DISABLED 427
+#define IDB_MAINT_CHECK_DISABLED_CHECKED 439
+
+// Browse buttons.
+#define IDB_BROWSE_HOVER 409
+#define IDB_BROWSE_PRESSED 411
+#define IDB_BROWSE_NORMAL 410
+#define IDB_BROWSE_DISABLED 493
+
+// Custom-view toggle of the start page: expand (view hidden) and collapse (view shown).
+#define IDB_EXPAND_HOVER 491
+#define IDB_EXPAND_PRESSED 492
+#define IDB_EXPAND_NORMAL 490
+#define IDB_COLLAPSE_HOVER 489
+#define IDB_COLLAPSE_PRESSED 488
+#define IDB_COLLAPSE_NORMAL 487
