@@ -5,6 +5,7 @@
 #include <tinyxml2.h>
 
 #include <cstdlib>
+#include <regex>
 #include <set>
 
 #include "base/file_utils.h"
@@ -13,6 +14,7 @@
 #include "components/xml_settings.h"
 #include "driver.h"
 #include "engine/regedit_info.h"
+#include "foundation/install_log.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_tables.h"
 #include "test_support.h"
@@ -131,6 +133,22 @@ TEST(LanguageRoad, PerUserClientIsTranslatedThroughTheWizard) {
         translator = SetUp::textAt(root, {"Translator", "Value"});
     });
     EXPECT_EQ(translator, SetUp::CComponent::languageCode(GetSystemDefaultUILanguage()));
+
+    // The day's log holds this run's banner and the job's lines, every one in the log's format.
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const auto lines = splitLines(readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" +
+                                           SetUp::CInstallLog::fileNameFor(now)));
+    const std::regex format(R"(^\[\d{4}-\d\d-\d\d \d\d:[ \d]\d:[ \d]\d\] \[[^\]]+\] \[\d+\] .*$)");
+    int banners = 0, jobLines = 0;
+    for (const auto& line : lines) {
+        EXPECT_TRUE(std::regex_match(line, format)) << line;
+        if (line.find("[CsetupApp::InitInstance]") != std::string::npos && line.find("## product type: 9") != std::string::npos)
+            ++banners;
+        if (line.find("[SetUp::CProcessMgr::installLanguagePack]") != std::string::npos) ++jobLines;
+    }
+    EXPECT_GE(banners, 2) << "the refused run and this one";
+    EXPECT_GE(jobLines, 1);
 }
 
 TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
