@@ -83,6 +83,56 @@ GLYPHS = {
 }
 
 
+
+def _arc(cx, cy, rx, ry, a0, a1, steps=10):
+    """Points of an elliptic arc, angles in degrees (0 = right, 90 = down)."""
+    return [(cx + rx * math.cos(math.radians(a0 + (a1 - a0) * i / steps)),
+             cy + ry * math.sin(math.radians(a0 + (a1 - a0) * i / steps))) for i in range(steps + 1)]
+
+
+# Stroke letters for the brand lettering: polylines on a 4 x 6 cell (y down), drawn with round ends.
+STROKES = {
+    'A': [[(0, 6), (2, 0), (4, 6)], [(0.7, 4), (3.3, 4)]],
+    'B': [[(0, 0), (0, 6), (2.6, 6)] + _arc(2.6, 4.5, 1.4, 1.5, 90, -90) + [(0, 3)],
+          [(0, 0), (2.3, 0)] + _arc(2.3, 1.5, 1.3, 1.5, -90, 90) + [(0, 3)]],
+    'C': [_arc(2.3, 3, 2.3, 3, -50, -310, 16)],
+    'D': [[(0, 0), (0, 6), (1.4, 6)] + _arc(1.4, 3, 2.6, 3, 90, -90, 14) + [(0, 0)]],
+    'E': [[(4, 0), (0, 0), (0, 6), (4, 6)], [(0, 3), (3, 3)]],
+    'F': [[(4, 0), (0, 0), (0, 6)], [(0, 3), (3, 3)]],
+    'G': [_arc(2.3, 3, 2.3, 3, -50, -360, 16) + [(2.3, 3)]],
+    'H': [[(0, 0), (0, 6)], [(4, 0), (4, 6)], [(0, 3), (4, 3)]],
+    'I': [[(2, 0), (2, 6)]],
+    'J': [[(4, 0), (4, 4.2)] + _arc(2.2, 4.2, 1.8, 1.8, 0, 180)],
+    'K': [[(0, 0), (0, 6)], [(4, 0), (0, 3.6)], [(1.3, 2.6), (4, 6)]],
+    'L': [[(0, 0), (0, 6), (4, 6)]],
+    'M': [[(0, 6), (0, 0), (2, 4), (4, 0), (4, 6)]],
+    'N': [[(0, 6), (0, 0), (4, 6), (4, 0)]],
+    'O': [_arc(2.2, 3, 2.2, 3, 0, 360, 20)],
+    'P': [[(0, 6), (0, 0), (2.5, 0)] + _arc(2.5, 1.6, 1.5, 1.6, -90, 90) + [(0, 3.2)]],
+    'Q': [_arc(2.2, 3, 2.2, 3, 0, 360, 20), [(2.6, 4.4), (4.3, 6.2)]],
+    'R': [[(0, 6), (0, 0), (2.5, 0)] + _arc(2.5, 1.6, 1.5, 1.6, -90, 90) + [(0, 3.2)], [(2.2, 3.2), (4, 6)]],
+    'S': [_arc(2, 1.5, 1.9, 1.5, -20, -270, 10) + _arc(2, 4.5, 2.0, 1.5, -90, 160, 10)],
+    'T': [[(0, 0), (4, 0)], [(2, 0), (2, 6)]],
+    'U': [[(0, 0), (0, 4)] + _arc(2, 4, 2, 2, 180, 0) + [(4, 0)]],
+    'V': [[(0, 0), (2, 6), (4, 0)]],
+    'W': [[(0, 0), (1, 6), (2, 2), (3, 6), (4, 0)]],
+    'X': [[(0, 0), (4, 6)], [(4, 0), (0, 6)]],
+    'Y': [[(0, 0), (2, 3), (4, 0)], [(2, 3), (2, 6)]],
+    'Z': [[(0, 0), (4, 0), (0, 6), (4, 6)]],
+    '0': [_arc(2, 3, 2, 3, 0, 360, 20)],
+    '1': [[(1, 1), (2, 0), (2, 6)]],
+    '2': [_arc(2, 1.7, 1.9, 1.7, -170, 30, 10) + [(0, 6), (4, 6)]],
+    '3': [_arc(2, 1.5, 1.8, 1.5, -160, 90, 10), _arc(2, 4.5, 2, 1.5, -90, 160, 10)],
+    '-': [[(0.8, 3.2), (3.2, 3.2)]],
+    '.': [[(2, 6), (2, 6)]],
+}
+STROKE_ADVANCE = 5.6  # cell width plus spacing, in cell units
+
+
+def stroke_text_width(text, unit):
+    return (len(text) * STROKE_ADVANCE - (STROKE_ADVANCE - 4)) * unit
+
+
 def mix(a, b, t):
     return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
 
@@ -186,6 +236,15 @@ class Canvas:
                 self.shape((cursor, y, cursor + 5 * scale, y + 7 * scale), inside, colour)
             cursor += (5 + tracking) * scale
 
+    def stroke_text(self, text, x, y, unit, width, colour):
+        """Lettering from STROKES: each letter 4 x 6 units, strokes `width` pixels thick."""
+        cursor = x
+        for ch in text.upper():
+            for line in STROKES.get(ch, []):
+                points = [(cursor + px * unit, y + py * unit) for px, py in line]
+                self.polyline(points, width, colour)
+            cursor += STROKE_ADVANCE * unit
+
     def keyed(self):
         """Pixels never drawn on become the transparent key colour."""
         for y in range(self.height):
@@ -219,18 +278,17 @@ def brand_mark(c, brand, x, y):
     """Small brand lettering at the top left: red square emblem + name."""
     c.round_rect(x, y, x + 14, y + 14, 3, RED)
     c.ring(x + 7, y + 7, 4.2, 1.6, (255, 255, 255))
-    c.text(brand.upper(), x + 22, y, 2, TEXT_DIM)
+    c.stroke_text(brand, x + 24, y + 1.5, 1.85, 1.5, TEXT_DIM)
 
 
 def hero(c, brand, cy):
-    scale = 5
-    width = text_width(brand.upper(), scale)
-    while width > c.width - 120 and scale > 2:
-        scale -= 1
-        width = text_width(brand.upper(), scale)
-    x = (c.width - width) // 2
-    c.text(brand.upper(), x, cy, scale, (214, 218, 224))
-    c.rect(c.width // 2 - 24, cy + 7 * scale + 14, c.width // 2 + 24, cy + 7 * scale + 17, RED)
+    unit = 6.0
+    while stroke_text_width(brand, unit) > c.width - 140 and unit > 2:
+        unit -= 0.5
+    width = stroke_text_width(brand, unit)
+    x = (c.width - width) / 2
+    c.stroke_text(brand, x, cy, unit, unit * 0.55, (214, 218, 224))
+    c.rect(c.width // 2 - 24, int(cy + 6 * unit + 16), c.width // 2 + 24, int(cy + 6 * unit + 19), RED)
 
 
 def page_background(brand, width, height, band=False, hero_y=None, mark=False):

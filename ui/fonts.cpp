@@ -39,10 +39,10 @@ Base::UniqueGdiObject g_fontOwners[kFontCount];
 void CreateSharedFonts() {
     if (Font1) return;
     for (size_t i = 0; i < kFontCount; ++i) {
-        const FontSpec& spec = kSharedFonts[i];
-        g_fontOwners[i].reset(::CreateFontW(spec.height, 0, 0, 0, spec.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
+        const FontSpec& font = kSharedFonts[i];
+        g_fontOwners[i].reset(::CreateFontW(font.height, 0, 0, 0, font.weight, FALSE, FALSE, FALSE, ANSI_CHARSET,
                                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_SWISS,
-                                            spec.face));
-        *spec.slot = static_cast<HFONT>(g_fontOwners[i].get());
+                                            font.face));
+        *font.slot = static_cast<HFONT>(g_fontOwners[i].get());
     }
 }

@@ -37,28 +37,19 @@ BOOL CInstallFinishDlg::OnInitDialog() {
     closeButton_.SetBitmaps(IDB_CLOSE_PAGE_HOVER, IDB_CLOSE_PAGE_PRESSED, IDB_CLOSE_PAGE_NORMAL);
     placeControl(IDC_CLOSE_BUTTON, 688, 10, 24, 24);
 
-    CWnd done;
-    done.m_hWnd = GetDlgItem(IDC_MESSAGE_TEXT);
-    done.SetWindowText(translate("installcomplete"));
-    done.SetFont(Font1);
-    placeControl(IDC_MESSAGE_TEXT, 247, 213, 226, 25);
-    setTextColour(IDC_MESSAGE_TEXT, kDoneColour);
+    setupText(IDC_MESSAGE_TEXT, translate("installcomplete"), Font1, {247, 213, 226, 25}, kDoneColour);
 
     desktopBox_.SubclassDlgItem(IDC_FINISH_DESKTOP_CHECK, m_hWnd);
     desktopBox_.SetBitmaps(IDB_CHECK_HOVER, IDB_CHECK_CHECKED, IDB_CHECK_NORMAL);
     desktopBox_.SetCheck(BST_CHECKED);
     placeControl(IDC_FINISH_DESKTOP_CHECK, 44, 350, 24, 24);
-    ::SetWindowTextW(GetDlgItem(IDC_FINISH_DESKTOP_TEXT), translate("deskshortcut").c_str());
-    placeControl(IDC_FINISH_DESKTOP_TEXT, 72, 353, 200, 20);
-    setTextColour(IDC_FINISH_DESKTOP_TEXT, kDoneColour);
+    setupText(IDC_FINISH_DESKTOP_TEXT, translate("deskshortcut"), Font3, {72, 353, 200, 20}, kDoneColour);
 
     // The web client is offered by the web-based products only; the language pack has none.
     webBox_.SubclassDlgItem(IDC_FINISH_WEB_CHECK, m_hWnd);
     webBox_.SetBitmaps(IDB_LICENSE_CHECK_HOVER, IDB_LICENSE_CHECK_CHECKED, IDB_LICENSE_CHECK_NORMAL);
     placeControl(IDC_FINISH_WEB_CHECK, 8, 419, 24, 24);
-    ::SetWindowTextW(GetDlgItem(IDC_FINISH_WEB_TEXT), translate("RUNWEB").c_str());
-    placeControl(IDC_FINISH_WEB_TEXT, 34, 422, 150, 20);
-    setTextColour(IDC_FINISH_WEB_TEXT, kWebColour);
+    setupText(IDC_FINISH_WEB_TEXT, translate("RUNWEB"), Font3, {34, 422, 150, 20}, kWebColour);
     webBox_.SetCheck(BST_UNCHECKED);
     webBox_.ShowWindow(SW_HIDE);
     ::ShowWindow(GetDlgItem(IDC_FINISH_WEB_TEXT), SW_HIDE);
@@ -70,8 +61,6 @@ BOOL CInstallFinishDlg::OnInitDialog() {
     finishButton_.SetWindowText(translate("complete"));
     finishButton_.SetFont(Font2);
     placeControl(IDC_FINISH_BUTTON, 230, 305, 260, 32);
-    for (int text : {IDC_FINISH_DESKTOP_TEXT, IDC_FINISH_WEB_TEXT, IDC_MESSAGE_TEXT})
-        ::SendMessageW(GetDlgItem(text), WM_SETFONT, reinterpret_cast<WPARAM>(text == IDC_MESSAGE_TEXT ? Font1 : Font3), TRUE);
     return TRUE;
 }
 

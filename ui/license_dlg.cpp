@@ -54,19 +54,8 @@ BOOL CLicenseDlg::OnInitDialog() {
     CSkinPage::OnInitDialog();
     using SetUp::translate;
 
-    CWnd title;
-    title.m_hWnd = GetDlgItem(IDC_LICENSE_TITLE);
-    title.SetWindowText(translate("license"));
-    title.SetFont(Font1);
-    placeControl(IDC_LICENSE_TITLE, 14, 12, 139, 21);
-    setTextColour(IDC_LICENSE_TITLE, kTitleColour);
-
-    CWnd tip;
-    tip.m_hWnd = GetDlgItem(IDC_LICENSE_TIP);
-    tip.SetWindowText(translate("licensetip"));
-    tip.SetFont(Font3);
-    placeControl(IDC_LICENSE_TIP, 20, 53, 350, 20);
-    setTextColour(IDC_LICENSE_TIP, kTipColour);
+    setupText(IDC_LICENSE_TITLE, translate("license"), Font1, {14, 12, 139, 21}, kTitleColour);
+    setupText(IDC_LICENSE_TIP, translate("licensetip"), Font3, {20, 53, 350, 20}, kTipColour);
 
     closeButton_.SubclassDlgItem(IDC_CLOSE_BUTTON, m_hWnd);
     closeButton_.SetBitmaps(IDB_CLOSE_PAGE_HOVER, IDB_CLOSE_PAGE_PRESSED, IDB_CLOSE_PAGE_NORMAL);

@@ -20,9 +20,8 @@ int messageTopOffset(int characters, int averageCharWidth, int clientWidth, int 
     return offset;
 }
 
-CMessageBoxBase::CMessageBoxBase(UINT templateId, UINT pictureId, bool ownsErase, HWND parent)
-    : CSkinPage(templateId, PageLook{360, 200, IDB_BACKGROUND_TIP, false, false, ownsErase}, parent),
-      pictureId_(pictureId) {}
+CMessageBoxBase::CMessageBoxBase(UINT templateId, bool ownsErase, HWND parent)
+    : CSkinPage(templateId, PageLook{360, 200, IDB_BACKGROUND_TIP, false, false, ownsErase}, parent) {}
 
 BOOL CMessageBoxBase::OnInitDialog() {
     CSkinPage::OnInitDialog();
@@ -33,10 +32,8 @@ BOOL CMessageBoxBase::OnInitDialog() {
     addPictureButton(closeButton_);
     placeControl(IDC_CLOSE_BUTTON, 336, 0, 24, 24);
 
+    // The picture (319 or 360) comes with the template; only its place is set here.
     picture_.SubclassDlgItem(IDC_TIP_PICTURE, m_hWnd);
-    pictureBitmap_.reset(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(pictureId_), IMAGE_BITMAP, 0, 0,
-                                      LR_CREATEDIBSECTION));
-    if (pictureBitmap_) picture_.SetBitmap(static_cast<HBITMAP>(pictureBitmap_.get()));
     placeControl(IDC_TIP_PICTURE, 28, 60, 40, 40);
 
     messageArea_.SubclassDlgItem(IDC_MESSAGE_TEXT, m_hWnd);

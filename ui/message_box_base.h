@@ -19,7 +19,7 @@ public:
     const std::wstring& message() const { return message_; }
 
 protected:
-    CMessageBoxBase(UINT templateId, UINT pictureId, bool ownsErase, HWND parent);
+    CMessageBoxBase(UINT templateId, bool ownsErase, HWND parent);
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(int id, int code, HWND control) override;
@@ -31,8 +31,4 @@ protected:
     CStatic picture_;
     CToolTipCtrl tooltip_;
     std::wstring message_;
-
-private:
-    UINT pictureId_;
-    Base::UniqueGdiObject pictureBitmap_;
 };

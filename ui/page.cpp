@@ -1,5 +1,7 @@
 #include "ui/page.h"
 
+#include <cstdlib>
+
 #include "base/file_utils.h"
 #include "base/unique_handle.h"
 
@@ -15,7 +17,8 @@ POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize) {
 
 void quitFromPage() {
     Base::clearTempDir();
-    ::ExitProcess(0);
+    // exit, not ExitProcess: the exit hooks drain the installation log before the process ends.
+    std::exit(0);
 }
 
 CSkinPage::CSkinPage(UINT templateId, const PageLook& look, HWND parent) : CDialogEx(templateId, parent), look_(look) {}
@@ -111,4 +114,13 @@ INT_PTR CSkinPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& h
 void CSkinPage::placeControl(int controlId, int x, int y, int width, int height) const {
     HWND control = GetDlgItem(controlId);
     if (control) ::MoveWindow(control, x, y, width, height, TRUE);
+}
+
+void CSkinPage::setupText(int controlId, const std::wstring& text, HFONT font, const ControlPlace& place,
+                          COLORREF colour) {
+    HWND control = GetDlgItem(controlId);
+    ::SetWindowTextW(control, text.c_str());
+    ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    placeControl(controlId, place.x, place.y, place.width, place.height);
+    setTextColour(controlId, colour);
 }

@@ -21,6 +21,14 @@ POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize);
 // Removes the installer's temporary directory and ends the process with exit code 0 at once.
 [[noreturn]] void quitFromPage();
 
+// Position and size of a control in client pixels.
+struct ControlPlace {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
 struct PageLook {
     int width;
     int height;
@@ -59,6 +67,8 @@ protected:
     void addTooltip(CToolTipCtrl& tooltip) { tooltips_.push_back(&tooltip); }
     // Positions a control in client coordinates.
     void placeControl(int controlId, int x, int y, int width, int height) const;
+    // A static text: its text and font, its place, and its colour on a transparent background.
+    void setupText(int controlId, const std::wstring& text, HFONT font, const ControlPlace& place, COLORREF colour);
 
     const PageLook& look() const { return look_; }
 

@@ -35,13 +35,9 @@ BOOL CStartDlg::OnInitDialog() {
     ::ShowWindow(GetDlgItem(IDC_START_DETAILS_TEXT), SW_HIDE);
     ::ShowWindow(GetDlgItem(IDC_START_SPARE_STATIC), SW_HIDE);
 
-    CWnd title;
-    title.m_hWnd = GetDlgItem(IDC_PAGE_TITLE);
-    title.SetWindowText(Base::formatWide(translate("installguide").c_str(), brandName_.c_str()));
-    title.SetFont(Font1);
-    placeControl(IDC_PAGE_TITLE, brandType_ == 1 ? 24 : 30, 16, 250, 24);
-    title.ShowWindow(SW_HIDE);  // the background carries the title
-    setTextColour(IDC_PAGE_TITLE, kTitleColour);
+    setupText(IDC_PAGE_TITLE, Base::formatWide(translate("installguide").c_str(), brandName_.c_str()), Font1,
+              {brandType_ == 1 ? 24 : 30, 16, 250, 24}, kTitleColour);
+    ::ShowWindow(GetDlgItem(IDC_PAGE_TITLE), SW_HIDE);  // the background carries the title
 
     closeButton_.SubclassDlgItem(IDC_CLOSE_BUTTON, m_hWnd);
     closeButton_.SetBitmaps(IDB_CLOSE_START_HOVER, IDB_CLOSE_START_PRESSED, IDB_CLOSE_START_NORMAL);
@@ -54,12 +50,8 @@ BOOL CStartDlg::OnInitDialog() {
     placeControl(IDC_START_LICENSE_CHECK, 8, 419, 24, 24);
     addPictureButton(licenceBox_);
 
-    CWnd accept;
-    accept.m_hWnd = GetDlgItem(IDC_START_ACCEPT_TEXT);
-    accept.SetWindowText(translate("accept"));
-    accept.SetFont(Font3);
-    placeControl(IDC_START_ACCEPT_TEXT, 36, 423, language_ == kSimplifiedChinese ? 40 : 142, 20);
-    setTextColour(IDC_START_ACCEPT_TEXT, kAcceptColour);
+    setupText(IDC_START_ACCEPT_TEXT, translate("accept"), Font3,
+              {36, 423, language_ == kSimplifiedChinese ? 40 : 142, 20}, kAcceptColour);
     setTextColour(IDC_START_DETAILS_TEXT, kAcceptColour);
 
     licenceLink_.SubclassDlgItem(IDC_START_LICENSE_LINK, m_hWnd);
@@ -94,7 +86,7 @@ BOOL CStartDlg::OnInitDialog() {
         // The neutral brand asks for no licence acceptance.
         licenceBox_.ShowWindow(SW_HIDE);
         licenceLink_.ShowWindow(SW_HIDE);
-        accept.ShowWindow(SW_HIDE);
+        ::ShowWindow(GetDlgItem(IDC_START_ACCEPT_TEXT), SW_HIDE);
         setInstallEnabled(true);
     } else {
         setInstallEnabled(false);

@@ -4,7 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/resource_ids.h"
 
-CTipCertainDlg::CTipCertainDlg(HWND parent) : CMessageBoxBase(IDD_TIP_CERTAIN_DIALOG, IDB_TIP_QUESTION, false, parent) {}
+CTipCertainDlg::CTipCertainDlg(HWND parent) : CMessageBoxBase(IDD_TIP_CERTAIN_DIALOG, false, parent) {}
 
 BOOL CTipCertainDlg::OnInitDialog() {
     CMessageBoxBase::OnInitDialog();

@@ -18,7 +18,7 @@ std::wstring nextWaitingText(const std::wstring& waitingText, const std::wstring
     return waitingText;
 }
 
-CTipDlg::CTipDlg(HWND parent) : CMessageBoxBase(IDD_TIP_DIALOG, IDB_TIP_INFO, true, parent) {}
+CTipDlg::CTipDlg(HWND parent) : CMessageBoxBase(IDD_TIP_DIALOG, true, parent) {}
 
 BOOL CTipDlg::OnInitDialog() {
     CMessageBoxBase::OnInitDialog();

@@ -26,15 +26,6 @@ namespace {
 constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kLicenceBox = 1011,
               kCloseButton = 1118, kInstallingProgress = 1121, kFinishButton = 1123, kTipCloseText = IDCANCEL;
 
-void seedRecord(int productType, bool machineWide, const std::string& location, const std::string& version) {
-    SetUp::InstallScope::instance().setPerMachine(machineWide);
-    SetUp::CRegeditInfo records;
-    records.productType = productType;
-    records.machineWide = machineWide;
-    records.setValue(SetUp::RegeditNames::kInstallLocation, location);
-    records.setValue(SetUp::RegeditNames::kDisplayVersion, version);
-    SetUp::InstallScope::instance().setPerMachine(true);
-}
 
 // The page of setup.exe that holds a control of this id, waited for.
 HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000) {
@@ -54,17 +45,6 @@ void screenshot(HWND page, const std::string& name) {
 
 std::string messageText(HWND box) { return Base::toNarrow(E2E::windowText(GetDlgItem(box, -1))); }
 
-std::set<std::string> fileNames(const std::string& directory) {
-    std::set<std::string> names;
-    WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW(Base::toWide(directory + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(Base::toNarrow(entry.cFileName));
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-    return names;
-}
 
 // Starts setup.exe and walks the install road: licence accepted, Install Now, Finish.
 void walkTheRoad(const std::string& screenshotPrefix) {
@@ -117,7 +97,7 @@ TEST(LanguageRoad, WithoutABaseProductTheInstallerRefuses) {
 
 TEST(LanguageRoad, PerUserClientIsTranslatedThroughTheWizard) {
     const std::string client = makeScratchDir("UserClient");
-    seedRecord(SetUp::PT_Client, false, client, "1.7.0");
+    seedProductRecord(SetUp::PT_Client, false, client, "1.7.0");
     const std::string settings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
     Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
     writeFile(settings, "<?xml version=\"1.0\"?>\n<Setup>\n    <Translator>\n        <Value>99</Value>\n    </Translator>\n</Setup>\n");
@@ -192,11 +172,11 @@ TEST(LanguageRoad, EveryInstalledProductGetsItsTranslations) {
     Base::createDirectories(gui);
     writeFile(gui + "\\TendAgentGUI.exe", "MZ");
     writeFile(gui + "\\Setup.xml", "<Setup><LanguageActive><Value>x</Value></LanguageActive><Languages><Value>x</Value></Languages></Setup>");
-    seedRecord(SetUp::PT_FULL, true, platform, "1.7.0");
+    seedProductRecord(SetUp::PT_FULL, true, platform, "1.7.0");
     const std::string ads = makeScratchDir("Ads");
-    seedRecord(SetUp::PT_ADS, true, ads, "1.7.0");
+    seedProductRecord(SetUp::PT_ADS, true, ads, "1.7.0");
     const std::string client = makeScratchDir("MachineClient");
-    seedRecord(SetUp::PT_Client, true, client, "1.6.9");
+    seedProductRecord(SetUp::PT_Client, true, client, "1.6.9");
 
     walkTheRoad("all_");
 

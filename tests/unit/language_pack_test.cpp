@@ -22,28 +22,7 @@ using namespace TestSupport;
 
 namespace {
 
-// Writes a product's record as its own installer would: a per-user client while the scope is per user.
-void seedRecord(int productType, bool machineWide, const std::string& location, const std::string& version) {
-    InstallScope::instance().setPerMachine(machineWide);
-    CRegeditInfo records;
-    records.productType = productType;
-    records.machineWide = machineWide;
-    records.setValue(RegeditNames::kInstallLocation, location);
-    records.setValue(RegeditNames::kDisplayVersion, version);
-    InstallScope::instance().setPerMachine(true);
-}
 
-std::set<std::string> fileNames(const std::string& directory) {
-    std::set<std::string> names;
-    WIN32_FIND_DATAW entry;
-    HANDLE find = FindFirstFileW(Base::toWide(directory + "\\*").c_str(), &entry);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(Base::toNarrow(entry.cFileName));
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-    return names;
-}
 
 std::string xmlText(const std::string& file, std::initializer_list<const char*> path) {
     std::string text;
@@ -80,7 +59,7 @@ bool waitUntilGone(const std::string& path) {
 // ordered to add products, never to remove them.
 TEST(LanguagePack, PerUserClientOfTheCurrentVersion) {
     const std::string client = makeScratchDir("user client");
-    seedRecord(PT_Client, false, client, "1.7.0");
+    seedProductRecord(PT_Client, false, client, "1.7.0");
     const std::string settings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
     Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
     writeFile(settings, kSettings);
@@ -103,7 +82,7 @@ TEST(LanguagePack, PerUserClientOfTheCurrentVersion) {
 
 TEST(LanguagePack, OlderMachineWideClientGetsNoRemoteConfigTranslations) {
     const std::string client = makeScratchDir("machine client");
-    seedRecord(PT_Client, true, client, "1.6.9");
+    seedProductRecord(PT_Client, true, client, "1.6.9");
     runJob();
     EXPECT_FALSE(fileNames(client + "\\Client\\translations").empty());
     EXPECT_FALSE(Base::pathExists(client + "\\Client\\RemoteConfig\\translations"));
@@ -115,9 +94,9 @@ TEST(LanguagePack, ServerProductsGetAgentAndWebTranslations) {
     Base::createDirectories(gui);
     writeFile(gui + "\\TendAgentGUI.exe", "MZ");
     writeFile(gui + "\\Setup.xml", kAgentSettings);
-    seedRecord(PT_FULL, true, platform, "1.7.0");
+    seedProductRecord(PT_FULL, true, platform, "1.7.0");
     const std::string ads = makeScratchDir("ads");  // no agent interface installed here
-    seedRecord(PT_ADS, true, ads, "1.7.0");
+    seedProductRecord(PT_ADS, true, ads, "1.7.0");
 
     runJob();
     EXPECT_EQ(fileNames(gui + "\\translations"), fileNames(kUnpacked + "\\Watchdog\\translations"));

@@ -6,6 +6,7 @@
 
 #include "base/file_utils.h"
 #include "base/text.h"
+#include "base/unique_handle.h"
 
 namespace TestSupport {
 
@@ -62,6 +63,36 @@ std::string selfPath() {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     return Base::toNarrow(path);
+}
+
+}  // namespace TestSupport
+
+#include "engine/regedit_info.h"
+#include "foundation/install_scope.h"
+
+namespace TestSupport {
+
+std::set<std::string> fileNames(const std::string& directory) {
+    std::set<std::string> names;
+    WIN32_FIND_DATAW entry;
+    Base::UniqueFindHandle find(FindFirstFileW(Base::toWide(directory + "\\*").c_str(), &entry));
+    if (!find) return names;
+    do {
+        if (!(entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.insert(Base::toNarrow(entry.cFileName));
+    } while (FindNextFileW(find.get(), &entry));
+    return names;
+}
+
+void seedProductRecord(int productType, bool machineWide, const std::string& location, const std::string& version) {
+    SetUp::InstallScope& scope = SetUp::InstallScope::instance();
+    const bool perMachine = scope.perMachine();
+    scope.setPerMachine(machineWide);
+    SetUp::CRegeditInfo records;
+    records.productType = productType;
+    records.machineWide = machineWide;
+    records.setValue(SetUp::RegeditNames::kInstallLocation, location);
+    records.setValue(SetUp::RegeditNames::kDisplayVersion, version);
+    scope.setPerMachine(perMachine);
 }
 
 }  // namespace TestSupport

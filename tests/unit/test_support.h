@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,4 +21,12 @@ namespace TestSupport {
 // Waits until the process log's file of today holds a line containing `text`; returns that count.
 int waitForProcessLogLines(const std::string& text, int atLeast = 1, int timeoutMs = 5000);
 std::string selfPath();
+}  // namespace TestSupport
+
+namespace TestSupport {
+// Names of the files (not folders) directly in a directory; empty when it does not exist.
+std::set<std::string> fileNames(const std::string& directory);
+// Records an installed product the way its own installer would (a per-user client while the
+// scope is per user): install location and version in its uninstall record.
+void seedProductRecord(int productType, bool machineWide, const std::string& location, const std::string& version);
 }  // namespace TestSupport
