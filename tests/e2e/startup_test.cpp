@@ -115,3 +115,16 @@ TEST(Startup, AnUnreadableConfigurationEndsTheRunWithAMessageAndNoLog) {
     EXPECT_EQ(setup.waitForExit(), 0u);
     EXPECT_EQ(splitLines(readFile(todaysLogPath())).size(), linesBefore) << "nothing is logged";
 }
+
+TEST(Startup, TheLanguagePackTakesNoCommandLine) {
+    for (const char* arguments : {"/q", "s", "u"}) {
+        E2E::SetupProcess setup(arguments);
+        EXPECT_EQ(setup.waitForExit(), 0u) << arguments << ": ends without a page";
+    }
+    int refused = 0;
+    for (const auto& line : splitLines(readFile(todaysLogPath())))
+        if (line.find("[CsetupApp::InitInstance]") != std::string::npos &&
+            line.find("] Slient install param error!") != std::string::npos)
+            ++refused;
+    EXPECT_EQ(refused, 3);
+}
