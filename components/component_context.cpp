@@ -11,6 +11,8 @@ ComponentContext ComponentContext::current() {
     context.isRepair = CProcessMgr::instance().restoreMode() && !context.isUpgrade;
     context.previousVersion = state.installedVersion();
     context.installMode = state.installMode;
+    context.serverSelected = state.serverSelected;
+    context.streamSelected = state.streamSelected;
     return context;
 }
 

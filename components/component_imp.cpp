@@ -1,10 +1,17 @@
 #include "components/component_imp.h"
 
+#include <windows.h>
+#include <shellapi.h>
+
 #include <cstdlib>
 
 #include <tinyxml2.h>
 
 #include "base/archiver.h"
+#include "base/file_utils.h"
+#include "base/service_control.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
 #include "components/xml_settings.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
@@ -14,11 +21,69 @@ namespace SetUp {
 
 namespace {
 
-constexpr unsigned long kNoLimit = 0xFFFFFFFF;  // INFINITE
-
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// Payload helpers the primitives write to the temporary folder.
+constexpr const char* kKillProcessScript = "killprocess.bat";
+constexpr int kKillProcessResourceId = 392;  // type "BAT"
+constexpr const char* kKillProcessLog = "\\installation log\\killprocess.log";
+constexpr const char* kCertArchive = "OpensslCreateCert.7z";
+constexpr int kCertArchiveResourceId = 399;  // type "ZIP"
+constexpr const char* kCertFolderPrefix = "OpensslCreateCert-";
+constexpr const char* kCertScript = "createCert.bat";
+constexpr const char* kInternalCertScript = "createInternalCert.bat";
+constexpr const char* kServiceConfigProgram = "service_config.exe";
+constexpr int kServiceConfigResourceId = 422;  // type "EXE"
+constexpr const char* kCmd = "cmd";
+
+std::mutex g_runnerLock;
+CComponentImp::CommandRunner g_runner;
+
+void runOnSystem(const CComponentImp::Command& command) {
+    if (!command.waits) {
+        Base::startHidden(command.parameters);
+        return;
+    }
+    std::wstring program = Base::toWide(command.program);
+    std::wstring parameters = Base::toWide(command.parameters);
+    SHELLEXECUTEINFOW info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
+    info.lpVerb = L"open";
+    info.lpFile = program.c_str();
+    info.lpParameters = parameters.c_str();
+    info.nShow = SW_HIDE;
+    if (!ShellExecuteExW(&info)) return;
+    Base::UniqueHandle process(info.hProcess);
+    if (process) WaitForSingleObject(process.get(), INFINITE);
+}
+
+void runCmdAndWait(const std::string& parameters) { CComponentImp::RunProgramAndWait(kCmd, parameters); }
+
 }  // namespace
+
+std::mutex CComponentImp::certLock;
+
+void CComponentImp::setCommandRunnerForTesting(CommandRunner runner) {
+    std::lock_guard<std::mutex> lock(g_runnerLock);
+    g_runner = std::move(runner);
+}
+
+void CComponentImp::run(const Command& command) {
+    CommandRunner runner;
+    {
+        std::lock_guard<std::mutex> lock(g_runnerLock);
+        runner = g_runner;
+    }
+    if (runner) runner(command);
+    else runOnSystem(command);
+}
+
+void CComponentImp::RunNoWait(const std::string& commandLine) { run({false, "", commandLine}); }
+
+void CComponentImp::RunProgramAndWait(const std::string& program, const std::string& parameters) {
+    run({true, program, parameters});
+}
 
 CComponentImp::CComponentImp(int id, std::string root, ComponentContext context)
     : CBasicElement(id, std::move(root)), context_(std::move(context)) {
@@ -26,55 +91,56 @@ CComponentImp::CComponentImp(int id, std::string root, ComponentContext context)
 }
 
 void CComponentImp::CopyFileByCmd(const std::string& source, const std::string& destination) {
-    Base::startHidden("cmd /c copy /y " + quoted(source) + " " + quoted(destination));
+    run({false, "", "cmd /c copy /y " + quoted(source) + " " + quoted(destination)});
 }
 
-void CComponentImp::DeleteFileByCmd(const std::string& path) { Base::startHidden("cmd /c del /q " + quoted(path)); }
+void CComponentImp::DeleteFileByCmd(const std::string& path) { run({false, "", "cmd /c del /q " + quoted(path)}); }
 
 void CComponentImp::MoveFileByCmd(const std::string& source, const std::string& destination) {
-    Base::startHidden("cmd /c move /Y " + quoted(source) + " " + quoted(destination));
+    run({false, "", "cmd /c move /Y " + quoted(source) + " " + quoted(destination)});
 }
 
 void CComponentImp::DeleteDirByCmd(const std::string& directory) {
-    Base::startHidden("cmd /c rd /s/q " + quoted(directory));
+    run({false, "", "cmd /c rd /s/q " + quoted(directory)});
 }
 
 void CComponentImp::CopyDirByCmd(const std::string& source, const std::string& destination) {
-    Base::startHidden("cmd /c xcopy /E /Y /I " + quoted(source) + " " + quoted(destination));
+    run({false, "", "cmd /c xcopy /E /Y /I " + quoted(source) + " " + quoted(destination)});
 }
 
 void CComponentImp::DeleteDirAndWait(const std::string& directory) {
-    Base::runCmd("/c rd /s/q " + quoted(directory), kNoLimit);
+    runCmdAndWait("/c rd /s/q " + quoted(directory));
 }
 
-void CComponentImp::DeleteFileAndWait(const std::string& path) { Base::runCmd("/c del /q " + quoted(path), kNoLimit); }
+void CComponentImp::DeleteFileAndWait(const std::string& path) { runCmdAndWait("/c del /q " + quoted(path)); }
 
 void CComponentImp::CopyFileAndWait(const std::string& source, const std::string& destination) {
-    Base::runCmd("/c " + quoted("copy /y " + quoted(source) + " " + quoted(destination)), kNoLimit);
+    runCmdAndWait("/c " + quoted("copy /y " + quoted(source) + " " + quoted(destination)));
 }
 
 void CComponentImp::CopyDirAndWait(const std::string& command, const std::string& source, const std::string& destination) {
-    Base::runCmd("/c " + quoted(command + " " + quoted(source) + " " + quoted(destination)), kNoLimit);
+    runCmdAndWait("/c " + quoted(command + " " + quoted(source) + " " + quoted(destination)));
 }
 
 void CComponentImp::RunCommand(const std::string& command, const std::string& extra) {
     std::string parameters = "/c " + quoted(command);
     if (!extra.empty()) parameters += " " + quoted(extra);
-    Base::runCmd(parameters, kNoLimit);
+    runCmdAndWait(parameters);
 }
 
 void CComponentImp::RunScriptInDir(const std::string& script, const std::string&, const std::string& directory,
                                    const std::string& argument) {
-    Base::runCmd("/c cd /d " + quoted(directory) + " && .\\" + script + " " + quoted(argument), kNoLimit);
+    runCmdAndWait("/c cd /d " + quoted(directory) + " && .\\" + script + " " + quoted(argument));
 }
 
 void CComponentImp::RunScriptWithPath(const std::string& directory, const std::string& script, const std::string& argument) {
     // The script and its argument are separate tokens, so that the script receives the path as %1.
-    Base::runCmd("/c cd /d " + quoted(directory) + " && " + quoted(".\\" + script) + " " + quoted(argument), kNoLimit);
+    runCmdAndWait("/c cd /d " + quoted(directory) + " && " + quoted(".\\" + script) + " " + quoted(argument));
 }
 
 void CComponentImp::RunScript(const std::string& directory, const std::string& script) {
-    Base::runBatchInDir(directory, script);
+    // The command line of Base::runBatchInDir, handed over like every other primitive's.
+    runCmdAndWait("/c cd /d " + quoted(directory) + " && " + quoted(".\\" + script));
 }
 
 void CComponentImp::QuotePath(std::string& text, bool add) {
@@ -82,6 +148,57 @@ void CComponentImp::QuotePath(std::string& text, bool add) {
         text = quoted(text);
     } else if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
         text = text.substr(1, text.size() - 2);
+    }
+}
+
+void CComponentImp::KillProcessByName(const std::string& process, const std::string& path) const {
+    SETUP_LOG_NAME("SetUp::CComponentImp::KillProcessByName");
+    SLOG("kill process is %s, path at %s.", process.c_str(), path.c_str());
+    std::string quotedPath = path;
+    QuotePath(quotedPath, true);
+    std::string script = Base::tempDir() + kKillProcessScript;
+    if (!Base::pathExists(script)) Base::liberateToTemp(kKillProcessScript, kKillProcessResourceId, "BAT");
+    std::string log = root_ + kKillProcessLog;
+    RunCommand(quoted(script) + " " + process + " " + quotedPath + " >> " + quoted(log), "");
+}
+
+void CComponentImp::UninstallService(const std::string& name) {
+    if (name.empty()) return;
+    SETUP_LOG_NAME("SetUp::CComponentImp::UninstallService");
+    SLOG("delete service '%s'", name.c_str());
+    Base::CServerManager& manager = Base::CServerManager::instance();
+    manager.stopService(name);
+    manager.deleteService(name);
+}
+
+std::string CComponentImp::CreateServer(const std::string& name, bool internal) {
+    SETUP_LOG_NAME("SetUp::CComponentImp::CreateServer");
+    const std::string archive = Base::tempDir() + kCertArchive;
+    {
+        std::lock_guard<std::mutex> lock(certLock);
+        if (!Base::pathExists(archive)) {
+            Base::liberateToTemp(kCertArchive, kCertArchiveResourceId, "ZIP");
+            SLOG("free resource '%s'", kCertArchive);
+        }
+    }
+    const std::string folder = Base::tempDir() + kCertFolderPrefix + name;
+    Base::createDirectories(folder);
+    Base::prepareArchiver();
+    Base::unpackArchive(folder, archive);
+    SLOG("unzip '%s' to [%s]", kCertArchive, folder.c_str());
+    RunScript(folder, kCertScript);
+    if (internal) RunScript(folder, kInternalCertScript);
+    return folder;
+}
+
+void CComponentImp::SetXmlAttribute(const std::string& file1, const std::string& file2, const std::string& elementPath,
+                                    const std::string& attribute) {
+    Base::liberateToTemp(kServiceConfigProgram, kServiceConfigResourceId, "EXE");
+    const std::string program = Base::tempDir() + kServiceConfigProgram;
+    for (const std::string* file : {&file1, &file2}) {
+        if (!Base::pathExists(*file)) continue;
+        RunProgramAndWait(program, "--xml-filepath=" + *file + " --xml-path=" + elementPath +
+                                       " --type=attr --attr=" + attribute + " " + "1");
     }
 }
 

@@ -3,6 +3,7 @@
 // and XML settings writers.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -14,6 +15,8 @@ struct ComponentContext {
     bool isRepair = false;        // the process manager runs a repair; never true together with isUpgrade
     std::string previousVersion;  // version found on the machine, or this build's when none
     int installMode = 0;          // 0 ordinary, 1 and 2 the hot-spare deployments
+    bool serverSelected = false;  // feature selection: server platform, stream servers
+    bool streamSelected = false;
 
     // The context of the running job: upgrade and version from the installed state, repair from the
     // process manager. An upgrade never counts as a repair.
@@ -67,6 +70,35 @@ public:
     // add: enclose in double quotes; otherwise strip a pair that encloses the whole text.
     static void QuotePath(std::string& text, bool add);
 
+    // Ends every process of the image `process` (given in double quotes) whose path is `path`,
+    // through the payload's "killprocess.bat"; its output goes to the installation's log folder.
+    void KillProcessByName(const std::string& process, const std::string& path) const;
+    // Stops and deletes a service; an empty name does nothing, a missing service is no error.
+    static void UninstallService(const std::string& name);
+    // Makes a certificate set with the payload's scripts and returns the folder that holds it
+    // ("A-server", "Distributed-Server", ...). The same name reuses (and overwrites) its folder.
+    static std::string CreateServer(const std::string& name, bool internal);
+    // Sets `attribute` of the element at `elementPath` to "1" in each of the two files that exists.
+    static void SetXmlAttribute(const std::string& file1, const std::string& file2, const std::string& elementPath,
+                                const std::string& attribute);
+
+    // Hands a whole command line to the system, hidden, and returns at once.
+    static void RunNoWait(const std::string& commandLine);
+    // Runs `program` through the shell, hidden, and waits without limit.
+    static void RunProgramAndWait(const std::string& program, const std::string& parameters);
+
+    // How the primitives hand over their commands. `waits` false: `parameters` is a whole command
+    // line started hidden, not waited for (program empty). `waits` true: `program` is started
+    // through the shell with `parameters`, hidden, and waited for without limit.
+    struct Command {
+        bool waits;
+        std::string program;
+        std::string parameters;
+    };
+    using CommandRunner = std::function<void(const Command&)>;
+    // Test seam: replaces the system as the receiver of the commands (empty: the system again).
+    static void setCommandRunnerForTesting(CommandRunner runner);
+
     // Folder of the module relative to "ZOR Servers".
     std::string ComponentSubDir() const;
 
@@ -86,7 +118,13 @@ public:
     static void SetLanguageActive(const std::string& file);
     static void SetSetupInstallType(const std::string& file, const std::string& value);
 
+    int installMode() const { return context_.installMode; }
+
 protected:
+    static void run(const Command& command);
+    // Guards the one extraction of the certificate scripts shared by all components.
+    static std::mutex certLock;
+
     ComponentContext context_;
 };
 

@@ -33,6 +33,9 @@ constexpr TranslationCopy kClientTranslations = {"\\Client\\Translations", "\\Cl
 constexpr TranslationCopy kRemoteConfigTranslations = {"\\Client\\RemoteConfigTranslations",
                                                        "\\Client\\RemoteConfig\\translations"};
 constexpr TranslationCopy kClientPlugins = {"\\Client\\MultiLanguagePlugin", "\\Client"};
+// Every folder the job copies from: a payload that unpacked without one of them is damaged.
+constexpr const TranslationCopy* kPayloadLayout[] = {&kAgentTranslations, &kWebTranslations, &kClientTranslations,
+                                                     &kRemoteConfigTranslations, &kClientPlugins};
 
 // The copies are waited for: the settings writers that follow look at what they produced, and the
 // temporary folder they copy from is removed when the wizard closes.
@@ -40,12 +43,31 @@ void copyTranslations(const std::string& unpacked, const std::string& location, 
     CComponentImp::CopyDirAndWait(kXcopyTree, unpacked + copy.source, location + copy.target);
 }
 
+// The first payload folder missing under `unpacked`; empty when the layout is complete.
+std::string missingPayloadFolder(const std::string& unpacked) {
+    for (const TranslationCopy* copy : kPayloadLayout)
+        if (!Base::pathExists(unpacked + copy->source)) return unpacked + copy->source;
+    return "";
+}
+
 }  // namespace
 
 void CProcessMgr::installLanguagePack() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installLanguagePack");
     const std::string unpacked = Base::tempDir() + kLanguageFolder;
+    // The finish page leaves the temporary folder behind: without this, a damaged archive would
+    // pass for complete over the folders an earlier run unpacked.
+    Base::deletePath(unpacked, false);
     unrarComponents(unpacked, kLanguageArchive, kLanguageArchiveId, true, "ZIP");
+    const std::string missing = missingPayloadFolder(unpacked);
+    if (!missing.empty()) {
+        // Nothing has been copied yet: stop here so that no product is left half-translated, and
+        // let the page tell the user instead of reporting success.
+        SLOG("language payload damaged, [%s] missing after unpacking; nothing deployed", missing.c_str());
+        if (onAbort_) onAbort_();
+        markFinished();
+        return;
+    }
     progressStep();
 
     const std::string platform = regeditInfo_->installLocation(PT_FULL, HKEY_LOCAL_MACHINE);

@@ -1,9 +1,159 @@
 #include "engine/process_mgr.h"
 
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <set>
+
+#include "app/installed_state.h"
+#include "base/archiver.h"
+#include "base/file_utils.h"
+#include "base/port_checker.h"
+#include "base/service_control.h"
+#include "base/system_info.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
+#include "components/component.h"
+#include "components/xml_settings.h"
+#include "engine/install_options.h"
+#include "engine/menu_and_desk.h"
+#include "engine/payload.h"
 #include "engine/regedit_info.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/product_config.h"
+#include "foundation/product_tables.h"
 #include "foundation/single_instance.h"
+#include "foundation/tip_presenter.h"
 
 namespace SetUp {
+
+namespace {
+
+// Modules each feature expands into, before the machine-dependent tails of OpenAPI and SAC.
+struct FeatureModules {
+    int feature;
+    std::vector<int> modules;
+};
+const FeatureModules kFeatureModules[] = {
+    {0, {0, 4, 2, 12, 101, 106, 103, 112}},
+    {1, {1, 102}},
+    {2, {3, 104}},
+    {3, {5, 6, 107, 108}},
+    {4, {7, 109}},
+    {5, {8, 110}},
+    {6, {9, 111}},
+    {7, {10}},
+    {8, {11}},
+    {kFeaturePlatform, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 103}},
+    {kFeatureOpenApi, {200, 201, 202, 203, 204, 205, 206, 207}},
+    {kFeatureAds, {0, 1, 4, 103}},
+    {kFeatureStream, {102, 103}},
+    {kFeatureClient, {101}},
+    {kFeatureSac, {301, 300}},
+};
+
+constexpr int kDatabaseModule = 0;
+constexpr int kWebServiceModule = 5;
+constexpr int kAgentModule = 103;
+constexpr int kClientModule = 101;
+constexpr int kStreamModule = 102;
+constexpr int kLastPlatformModule = 10;
+constexpr int kUpgradeState = 3;
+constexpr uint16_t kDatabasePort = 5432;
+
+// The server platform's parallel groups (the database group is modules 0 and 1).
+const std::vector<int> kDatabaseGroup = {0, 1};
+const std::vector<int> kServerGroup1 = {2, 5, 6, 7, 8};
+const std::vector<int> kServerGroup2 = {3, 9, 10, 4, 103};
+
+// Archives the nested ADS installer stages in the temporary folder instead of the module unpack.
+bool isStagedModule(int moduleId) { return moduleId == 0 || moduleId == 1 || moduleId == 4 || moduleId == 103; }
+
+constexpr const char* kSessionManagerKey = "\\SYSTEM\\CurrentControlSet\\Control\\Session Manager";
+constexpr const char* kPendingRenames = "PendingFileRenameOperations";
+constexpr const char* kAgentService = "TendAgent";
+
+// The nested client installer of a platform installation.
+constexpr int kClientSetupResource = 388;
+constexpr const char* kClientSetupFile = "setup.exe";
+
+// Port settings files (relative to the installation path) and their elements.
+constexpr const char* kPlatformSetupXml = "\\ZOR Servers\\SYS\\Setup.xml";
+constexpr const char* kPortsElement = "ZORPort";
+constexpr const char* kHttpElement = "Nginx";
+constexpr const char* kHttpsElement = "HttpsNginx";
+constexpr int kDefaultHttpPort = 80;
+constexpr int kDefaultHttpsPort = 443;
+constexpr const char* kSacServerXml =
+    "\\ZOR Servers\\StorageAccessComponent\\sac\\bin\\web\\lib\\apache-tomcat-8.5.40\\conf\\server.xml";
+
+// Log names of the group threads (the names the installation log has always carried).
+constexpr const char* kDatabaseThreadLog =
+    "SetUp::CProcessMgr::installComponents::<lambda_e19839f4d2feb70c45aec2bac6ed069a>::operator ()";
+constexpr const char* kGroup1ThreadLog =
+    "SetUp::CProcessMgr::installComponents::<lambda_48b007256d4b55104432bcd9f1637334>::operator ()";
+constexpr const char* kGroup2ThreadLog =
+    "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
+constexpr const char* kClientThreadLog =
+    "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
+
+// Milliseconds for the timing lines.
+class MsClock {
+public:
+    MsClock() : start_(GetTickCount64()) {}
+    int elapsed() const { return static_cast<int>(GetTickCount64() - start_); }
+
+private:
+    ULONGLONG start_;
+};
+
+bool contains(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+}  // namespace
+
+std::vector<int> expandFeatures(const std::vector<int>& features, const FeatureFacts& facts) {
+    std::vector<int> modules;
+    for (int feature : features) {
+        for (const auto& row : kFeatureModules)
+            if (row.feature == feature) modules.insert(modules.end(), row.modules.begin(), row.modules.end());
+        if (feature == kFeatureOpenApi && !facts.platformWithSys) {
+            modules.push_back(kWebServiceModule);
+            modules.push_back(kDatabaseModule);
+            if (!facts.sacInstalled) modules.push_back(kAgentModule);
+        }
+        if (feature == kFeatureSac && !facts.streamServiceBesideHost) modules.push_back(kAgentModule);
+    }
+    return modules;
+}
+
+std::vector<int> installedFeatures(int productType, const std::vector<int>& modules) {
+    switch (productType) {
+    case PT_FULL: {
+        std::set<int> features;
+        for (int module : modules) {
+            if (module >= 0 && module <= kLastPlatformModule) features.insert(kFeaturePlatform);
+            if (module == kClientModule) features.insert(kFeatureClient);
+            if (module == kStreamModule) features.insert(kFeatureStream);
+        }
+        return {features.begin(), features.end()};
+    }
+    case PT_Client:
+        return {kFeatureClient};
+    case PT_ADS:
+        return {kFeatureAds};
+    case PT_OpenAPI:
+        return {kFeatureOpenApi};
+    case PT_SAC:
+        return {kFeatureSac};
+    default:
+        return {};
+    }
+}
 
 CProcessMgr& CProcessMgr::instance() {
     static SingleInstance<CProcessMgr> single;
@@ -63,6 +213,16 @@ void CProcessMgr::requestCancel() {
     }).detach();
 }
 
+int CProcessMgr::currentStep() const {
+    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(stepLock_));
+    return currentStep_;
+}
+
+int CProcessMgr::totalSteps() const {
+    std::lock_guard<std::mutex> lock(const_cast<std::mutex&>(stepLock_));
+    return totalSteps_;
+}
+
 void CProcessMgr::progressStep() {
     if (isCancelled() && !isFinished()) return;
     // Reported under the lock: group threads stepping at once never report a smaller percentage
@@ -74,6 +234,360 @@ void CProcessMgr::progressStep() {
 
 void CProcessMgr::setStatusText(const std::wstring& text) {
     if (!isCancelled() && onStatusText_) onStatusText_(text);
+}
+
+std::vector<int> CProcessMgr::expandFeatures(const std::vector<int>& features) const {
+    const CProductConfig& config = CProductConfig::instance();
+    Base::CServerManager& services = Base::CServerManager::instance();
+    const bool platform = isProductInstalled(PT_FULL);
+    const bool streamService = services.serviceExists(StreamServiceName(config.brandType(), false));
+    FeatureFacts facts;
+    facts.platformWithSys = platform && services.serviceExists(RegeditNames::kServiceSYS);
+    facts.sacInstalled = isProductInstalled(PT_SAC);
+    facts.streamServiceBesideHost = (platform || isProductInstalled(PT_OpenAPI)) && streamService;
+    return SetUp::expandFeatures(features, facts);
+}
+
+std::vector<int> CProcessMgr::installedFeatures(const std::vector<int>& modules) const {
+    return SetUp::installedFeatures(CProductConfig::instance().productType(), modules);
+}
+
+std::shared_ptr<CComponentImp> CProcessMgr::makeComponent(const std::string& path) const {
+    if (componentFactory_) return componentFactory_(0, path);
+    if (CProductConfig::instance().productType() == PT_ADS) return std::make_shared<CADSComponent>(0, path);
+    return std::make_shared<CComponent>(0, path);
+}
+
+// ---- start operations ----
+
+void CProcessMgr::startClientInstall(const std::string& path, bool wait) {
+    beginJob(5);
+    installPath_ = path;
+    std::thread job(&CProcessMgr::installClientProcess, this, path);
+    if (wait)
+        job.join();
+    else
+        job.detach();
+}
+
+void CProcessMgr::startServerInstall(const std::vector<int>& features, const std::string& path, bool wait) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::startServerInstall");
+    waitForEnd_ = wait;
+    installPath_ = path;
+    dataPath_ = CInstallOptions::instance().databasePath();
+    const std::vector<int> modules = expandFeatures(features);
+    beginJob(static_cast<int>(modules.size()) + 8);
+    if (contains(modules, kDatabaseModule) &&
+        Base::CPortChecker::instance().isPortOccupied(kDatabasePort, Base::kProtocolTcp)) {
+        SLOG("port %d is occupied", kDatabasePort);
+        presentTip(translate("DATAPORTUSE"));
+        std::exit(0);
+    }
+    // The value of that name holds other software's pending renames as well: only a subkey of the
+    // name is asked for, which leaves the value alone.
+    CRegeditInfo::DeleteRegByKey(kSessionManagerKey, {kPendingRenames}, HKEY_LOCAL_MACHINE);
+    std::thread job(&CProcessMgr::installAllProcess, this, features, path);
+    if (wait) {
+        if (job.joinable()) job.join();
+    } else {
+        job.detach();
+    }
+}
+
+void CProcessMgr::startModify(const std::vector<int>& features) {
+    if (installPath_.empty()) installPath_ = regeditInfo_->currentInstallLocation();
+    CInstallOptions::instance().setDatabasePath(dataPath());
+    std::vector<int> installed;
+    regeditInfo_->installedModules(installed);
+    std::vector<int> have = installedFeatures(installed);
+    std::vector<int> want = features;
+    std::sort(have.begin(), have.end());
+    std::sort(want.begin(), want.end());
+    want.erase(std::unique(want.begin(), want.end()), want.end());
+    toAdd_.clear();
+    toRemove_.clear();
+    std::set_difference(want.begin(), want.end(), have.begin(), have.end(), std::back_inserter(toAdd_));
+    std::set_difference(have.begin(), have.end(), want.begin(), want.end(), std::back_inserter(toRemove_));
+    beginJob(static_cast<int>(expandFeatures(toAdd_).size() + expandFeatures(toRemove_).size()) + 6);
+    if (installPath_.empty()) return;
+    CInstallState::instance().installMode = readInstallKind();
+    std::thread(&CProcessMgr::modifyJob, this, toAdd_, toRemove_, installPath_).detach();
+}
+
+void CProcessMgr::resumeAfterCancel() {
+    {
+        std::lock_guard<std::mutex> lock(stepLock_);
+        currentStep_ = 0;
+    }
+    onProgress_(0);
+    {
+        std::lock_guard<std::mutex> lock(cancelLock_);
+        cancelRequested_ = false;
+    }
+    {
+        std::lock_guard<std::mutex> lock(rollbackLock_);
+        rollbackRunning_ = true;
+        rollbackDone_ = false;
+    }
+    startUninstall();
+}
+
+void CProcessMgr::waitForRollback() {
+    std::unique_lock<std::mutex> lock(rollbackLock_);
+    rollbackSignal_.wait(lock, [this] { return rollbackDone_ || !rollbackRunning_; });
+}
+
+// ---- jobs ----
+
+void CProcessMgr::installClientProcess(const std::string& path) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installClientProcess");
+    MsClock clock;
+    const std::vector<int> features = {kFeatureClient};
+    installRuntimes();
+    installComponents(features, path);
+    installVideoPlayer(path);
+    writeUninstallRecord(path);
+    createShortcuts(path);
+    SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsed());
+    markFinished();
+}
+
+void CProcessMgr::installAllProcess(const std::vector<int>& features, const std::string& path) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installAllProcess");
+    MsClock clock;
+    stopRunningProcesses(path);
+    unzipAdsResource(features);
+    installRuntimes();
+    progressStep();
+    installComponents(features, path);
+    writeUninstallRecord(path);
+    progressStep();
+    startAgentService(path);
+    createShortcuts(path);
+    SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsed());
+    markFinished();
+    if (waitForEnd_) onAllDone_();
+}
+
+void CProcessMgr::installComponents(const std::vector<int>& features, const std::string& path) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installComponents");
+    if (isCancelled()) return;
+    if (CProductConfig::instance().productType() != PT_FULL) {
+        std::shared_ptr<CComponentImp> component = makeComponent(path);
+        for (int module : expandFeatures(features)) {
+            if (isCancelled()) return;
+            installModule(module, path, component);
+        }
+        initDatabaseStep(path);
+        return;
+    }
+
+    // One group of modules on its own component, stopping at a cancel.
+    auto runGroup = [this, path](const std::vector<int>& modules) {
+        std::shared_ptr<CComponentImp> component = makeComponent(path);
+        for (int module : modules) {
+            if (isCancelled()) return;
+            installModule(module, path, component);
+        }
+    };
+    workerThreads_.clear();
+    for (int feature : features) {
+        if (feature == kFeaturePlatform) {
+            if (CInstallState::instance().state() == kUpgradeState) {
+                SLOG("Perform database upgrade......");
+                runGroup(kDatabaseGroup);
+            } else {
+                workerThreads_.emplace_back([this, path, runGroup] {
+                    SETUP_LOG_NAME(kDatabaseThreadLog);
+                    MsClock clock;
+                    runGroup(kDatabaseGroup);
+                    initDatabaseStep(path);
+                    SLOG("install and initialize database time: %d", clock.elapsed());
+                });
+            }
+            workerThreads_.emplace_back([runGroup] {
+                SETUP_LOG_NAME(kGroup1ThreadLog);
+                MsClock clock;
+                runGroup(kServerGroup1);
+                SLOG("Other server1 install time: %d", clock.elapsed());
+            });
+            workerThreads_.emplace_back([runGroup] {
+                SETUP_LOG_NAME(kGroup2ThreadLog);
+                MsClock clock;
+                runGroup(kServerGroup2);
+                SLOG("Other server2 install time: %d", clock.elapsed());
+            });
+        } else if (feature == kFeatureStream) {
+            runGroup(expandFeatures({kFeatureStream}));
+        } else if (feature == kFeatureClient) {
+            workerThreads_.emplace_back([this, path] {
+                SETUP_LOG_NAME(kClientThreadLog);
+                MsClock clock;
+                if (!isCancelled()) {
+                    setStatusText(translate("startInstall") + Base::toWide(componentNameById(kClientModule)));
+                    Base::liberateToTemp(kClientSetupFile, kClientSetupResource, "EXE");
+                    const std::string program = Base::tempDir() + kClientSetupFile;
+                    if (Base::pathExists(program))
+                        Base::runHidden(program, path, INFINITE);
+                    else
+                        SLOG("%s is not exist", kClientSetupFile);
+                    progressStep();
+                }
+                SLOG("Client install time: %d", clock.elapsed());
+            });
+        }
+    }
+    for (std::thread& thread : workerThreads_)
+        if (thread.joinable()) thread.join();
+}
+
+void CProcessMgr::installModule(int moduleId, const std::string& path, const std::shared_ptr<CComponentImp>& component) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installComponents");
+    if (isCancelled() || !component) return;
+    const bool extract = !(CProductConfig::instance().productType() == PT_FULL && isStagedModule(moduleId));
+    const std::string name = componentNameById(moduleId);
+    setStatusText(translate("startInstall") + Base::toWide(name));
+    {
+        std::lock_guard<std::mutex> lock(touchedLock_);
+        touchedModules_.insert(moduleId);
+    }
+    MsClock clock;
+    component->setId(moduleId);
+    component->installing();
+    unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state());
+    component->installed();
+    SLOG_TEXT(name + Base::formatString(" install time: %d", clock.elapsed()));
+    setStatusText(translate("installed") + Base::toWide(name));
+    progressStep();
+}
+
+void CProcessMgr::installRuntimes() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installRuntimes");
+    if (isCancelled()) return;
+    const bool allArchitectures = Base::is64BitSystem();
+    for (const RuntimeKey* key = runtimeKeysBegin(); key != runtimeKeysEnd(); ++key) {
+        if (isCancelled()) return;
+        if (!allArchitectures && key->second != 0) continue;
+        const std::string file = runtimeFileNameByKey(*key);
+        Base::UniqueHKey record;
+        const std::string recordPath = std::string(RegeditNames::kUninstallBase) + runtimeProductCodeByKey(*key);
+        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, recordPath.c_str(), 0, KEY_READ, record.put()) == ERROR_SUCCESS) {
+            setStatusText(translate("installDone") + Base::toWide(file));
+            continue;
+        }
+        setStatusText(translate("startInstall") + Base::toWide(file));
+        if (auto resource = runtimeResourceIdByKey(*key)) Base::liberateToTemp(file, *resource, "EXE");
+        const std::string program = Base::tempDir() + file;
+        if (!Base::pathExists(program)) {
+            SLOG_TEXT(file + " is not exist");
+            continue;
+        }
+        Base::runCmd("/c \"" + program + "\" /q", INFINITE);
+    }
+    progressStep();
+}
+
+void CProcessMgr::installVideoPlayer(const std::string& path) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installVideoPlayer");
+    if (isCancelled()) return;
+    setStatusText(translate("InstallVSP"));
+    // The client component's video-player recipe is not wired to the engine yet.
+    SLOG_TEXT("video player recipe of " + path + " not available");
+    progressStep();
+}
+
+void CProcessMgr::initDatabaseStep(const std::string& path) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::initDatabaseStep");
+    if (isCancelled()) return;
+    setStatusText(translate("INITDATA"));
+    const int type = CProductConfig::instance().productType();
+    if (type == PT_FULL || type == PT_ADS || type == PT_OpenAPI)
+        // The database component's initialisation recipes (initDatabase, RestoreDeploymentSettings)
+        // do not exist yet.
+        SLOG_TEXT("database initialisation recipe of " + path + " not available");
+}
+
+void CProcessMgr::startAgentService(const std::string& path) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::startAgentService");
+    if (isCancelled()) return;
+    if (Base::CServerManager::instance().serviceExists(kAgentService)) {
+        setStatusText(Base::formatWide(translate("StartTheSServiceBamJzpDv").c_str(), Base::toWide(kAgentService).c_str()));
+        // The agent component's start recipe (refresh of its per-service files, restart, its
+        // interface) is not wired to the engine yet.
+        SLOG_TEXT("agent start recipe of " + path + " not available");
+    }
+    progressStep();
+}
+
+void CProcessMgr::writeUninstallRecord(const std::string& path) {
+    regeditInfo_->writeUninstallRecord(path, [this] { return isCancelled(); }, [this] { progressStep(); });
+}
+
+CMenuAndDesk& CProcessMgr::menuAndDesk() {
+    std::lock_guard<std::mutex> lock(menuLock_);
+    if (!menuAndDesk_) menuAndDesk_ = std::make_shared<CMenuAndDesk>(installPath_);
+    return *menuAndDesk_;
+}
+
+void CProcessMgr::createShortcuts(const std::string& path) {
+    CMenuAndDesk& shortcuts = menuAndDesk();
+    shortcuts.setInstallPath(path);
+    SetUp::createShortcuts(
+        shortcuts, path, [this] { return isCancelled(); }, [this](const std::wstring& text) { setStatusText(text); },
+        [this] { progressStep(); });
+}
+
+void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
+    if (isCancelled()) return;
+    if (CProductConfig::instance().productType() == PT_FULL && contains(features, kFeaturePlatform))
+        unrarADSComponentsToTempDir();
+    progressStep();
+}
+
+void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int>& toRemove, const std::string& path) {
+    stopRunningProcesses(path);
+    unzipAdsResource(toAdd);
+    installRuntimes();
+    if (!toRemove.empty()) {
+        std::vector<int> modules = expandFeatures(toRemove);
+        std::sort(modules.begin(), modules.end());
+        uninstallModules(modules, path);
+    }
+    if (!toAdd.empty()) installComponents(toAdd, path);
+    if (!isProductInstalled(PT_FULL) && (contains(toAdd, kFeaturePlatform) || contains(toAdd, kFeatureStream)))
+        writeUninstallRecord(path);
+    progressStep();
+    startAgentService(path);
+    createShortcuts(path);
+}
+
+// ---- ports ----
+
+namespace {
+int readPort(const std::string& file, const char* element, int fallback) {
+    int port = fallback;
+    readXmlFile(file, [&](const tinyxml2::XMLElement& root) {
+        const std::string text = textAt(root, {kPortsElement, element});
+        if (!text.empty()) port = std::atoi(text.c_str());
+    });
+    return port;
+}
+}  // namespace
+
+int CProcessMgr::getHttpPort() const { return readPort(installPath_ + kPlatformSetupXml, kHttpElement, kDefaultHttpPort); }
+int CProcessMgr::getHttpsPort() const { return readPort(installPath_ + kPlatformSetupXml, kHttpsElement, kDefaultHttpsPort); }
+
+void CProcessMgr::setHttpPort(int port) const {
+    editXmlFile(installPath_ + kPlatformSetupXml, [port](tinyxml2::XMLElement& root) {
+        setTextAt(root, {kPortsElement, kHttpElement}, std::to_string(port));
+    });
+}
+
+void CProcessMgr::setSacPort(int port) const {
+    editXmlFile(installPath_ + kSacServerXml, [port](tinyxml2::XMLElement& root) {
+        if (tinyxml2::XMLElement* connector = childPath(&root, {"Service", "Connector"}))
+            connector->SetAttribute("port", port);
+    });
 }
 
 }  // namespace SetUp

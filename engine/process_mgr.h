@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +16,30 @@
 namespace SetUp {
 
 class CRegeditInfo;
+class CComponentImp;
+class CMenuAndDesk;
+
+// What the machine already holds that changes how a selection expands into modules.
+struct FeatureFacts {
+    bool platformWithSys = false;         // the server platform is installed and the service "SYS" exists
+    bool sacInstalled = false;            // the storage access product is installed
+    bool streamServiceBesideHost = false; // (server platform or OpenAPI installed) and the streaming service exists
+};
+
+// Feature ids of a selection.
+enum FeatureId : int {
+    kFeaturePlatform = 9,
+    kFeatureOpenApi = 10,
+    kFeatureAds = 11,
+    kFeatureStream = 12,
+    kFeatureClient = 13,
+    kFeatureSac = 14,
+};
+
+// Module ids of the selection in order (duplicates kept), given the machine's facts.
+std::vector<int> expandFeatures(const std::vector<int>& features, const FeatureFacts& facts);
+// The features a product's installed modules stand for (repair and modify).
+std::vector<int> installedFeatures(int productType, const std::vector<int>& modules);
 
 // Private messages the driving page posts to itself (wParam and lParam 0).
 constexpr UINT WM_INSTALL_DONE = WM_USER + 200;
@@ -38,8 +63,76 @@ public:
 
     // The language pack job (five steps) on a detached thread.
     void startLanguageInstall();
+    // Client installation; joined when `wait`, else detached.
+    void startClientInstall(const std::string& path, bool wait);
+    // Server-side products. Ends the process (after telling the user) when the database port is
+    // taken and the selection holds the database.
+    void startServerInstall(const std::vector<int>& features, const std::string& path, bool wait);
+    // Maintenance "modify": installs what is newly selected and removes what was deselected.
+    void startModify(const std::vector<int>& features);
+    // Repair of what is installed.
+    void restore(bool wait);
+    // The uninstall job, also the rollback of a cancelled installation.
+    void startUninstall();
     // Asks the running job to stop; a watcher thread reports onCancelFinished once it has.
     void requestCancel();
+    // After the cancel watcher reported: rolls the cancelled installation back.
+    void resumeAfterCancel();
+    // Waits until the rollback started by resumeAfterCancel has run to its end (silent road, tests).
+    void waitForRollback();
+
+    // Expansion with the facts of this machine.
+    std::vector<int> expandFeatures(const std::vector<int>& features) const;
+    std::vector<int> installedFeatures(const std::vector<int>& modules) const;
+
+    // Job bodies; public for the silent road and for tests.
+    void installClientProcess(const std::string& path);
+    void installAllProcess(const std::vector<int>& features, const std::string& path);
+    void installComponents(const std::vector<int>& features, const std::string& path);
+    void installModule(int moduleId, const std::string& path, const std::shared_ptr<CComponentImp>& component);
+    void installRuntimes();
+    void installVideoPlayer(const std::string& path);
+    void initDatabaseStep(const std::string& path);
+    void startAgentService(const std::string& path);
+    void writeUninstallRecord(const std::string& path);
+    void createShortcuts(const std::string& path);
+    // The shortcut maker, created on first use.
+    CMenuAndDesk& menuAndDesk();
+    void unzipAdsResource(const std::vector<int>& features);
+    void uninstallJob();
+    void modifyJob(const std::vector<int>& toAdd, const std::vector<int>& toRemove, const std::string& path);
+    // Group threads the last full-platform installComponents started (all joined by then).
+    size_t groupThreadsStarted() const { return workerThreads_.size(); }
+
+    // Removal side.
+    std::string removalFolder(const std::string& installPath) const;
+    bool isProductInstalled(int productType) const;
+    std::string dataPath();
+    int readInstallKind() const;
+    void stopRunningProcesses(const std::string& path);
+    void uninstallModules(const std::vector<int>& modules, const std::string& path);
+    void removeLeftovers();
+    bool removeProductFolder() const;
+    void delInstallPath();
+    void delDBPath();
+    // Test seam: replaces the component a module recipe runs through (null: the product's own).
+    using ComponentFactory = std::function<std::shared_ptr<CComponentImp>(int moduleId, const std::string& path)>;
+    void setComponentFactoryForTesting(ComponentFactory factory) { componentFactory_ = std::move(factory); }
+    std::shared_ptr<CComponentImp> makeComponent(const std::string& path) const;
+    static bool isClientRunning();
+    static bool isWatchdogRunning();
+    static void stopWatchdogProcesses();
+
+    // Ports in the settings files under installPath (80 and 443 when missing).
+    int getHttpPort() const;
+    int getHttpsPort() const;
+    void setHttpPort(int port) const;
+    void setSacPort(int port) const;
+
+    void setInstallPath(const std::string& path) { installPath_ = path; }
+    void setDataPath(const std::string& path) { dataPath_ = path; }
+    int currentStep() const;
+    int totalSteps() const;
 
     bool isCancelled() const;
     bool isFinished() const;
@@ -87,6 +180,34 @@ private:
     bool restoreMode_ = false;  // true while a repair runs
     bool waitForEnd_ = false;
     std::vector<std::thread> workerThreads_;
+
+    std::mutex menuLock_;
+    std::shared_ptr<CMenuAndDesk> menuAndDesk_;
+    ComponentFactory componentFactory_;
+    // Modules this process has started to install: a rollback removes them even when the machine
+    // does not show them as installed yet (a cancel that came between their unpacking and the
+    // service that marks them installed).
+    std::mutex touchedLock_;
+    std::set<int> touchedModules_;
+    std::vector<int> toAdd_, toRemove_;
+
+    // Set once the rollback of a cancelled installation has run to its end.
+    std::mutex rollbackLock_;
+    std::condition_variable rollbackSignal_;
+    bool rollbackDone_ = false;
+    bool rollbackRunning_ = false;
+};
+
+// Processes by executable file name.
+class ProcessKiller {
+public:
+    // First process whose executable name equals `exeName` exactly (case-insensitive); 0 when none.
+    static DWORD findProcessId(const std::string& exeName);
+    static bool isProcessRunning(const std::string& exeName) { return findProcessId(exeName) != 0; }
+    // Full image path of that process (at most MAX_PATH characters); empty when none.
+    static std::string processImagePath(const std::string& exeName);
+    // Terminates that process with exit code 0; false when none ran or it could not be ended.
+    static bool killProcess(const std::string& exeName);
 };
 
 }  // namespace SetUp

@@ -24,8 +24,17 @@ function(setup_payload_archive name)
 endfunction()
 
 setup_payload_archive(Language)
+# The helpers of the server modules' recipes; the language pack has no server module and stays lean.
+set(SETUP_CARRIES_SERVER_HELPERS OFF)
+if(NOT SETUP_PRODUCT STREQUAL "Language")
+  set(SETUP_CARRIES_SERVER_HELPERS ON)
+  setup_payload_archive(OpensslCreateCert)
+endif()
 get_property(SETUP_PAYLOAD_ARCHIVES GLOBAL PROPERTY SETUP_PAYLOAD_ARCHIVES)
 add_custom_target(setup_payloads DEPENDS ${SETUP_PAYLOAD_ARCHIVES})
+if(SETUP_CARRIES_SERVER_HELPERS)
+  add_dependencies(setup_payloads service_config)
+endif()
 
 # type | id | file
 set(SETUP_CUSTOM_RESOURCES
@@ -34,6 +43,12 @@ set(SETUP_CUSTOM_RESOURCES
   "ZIP|405|${SETUP_PAYLOAD_DIR}/Language.7z"
   "RTF|323|${CMAKE_CURRENT_SOURCE_DIR}/resources/license/license.rtf"
 )
+if(SETUP_CARRIES_SERVER_HELPERS)
+  list(APPEND SETUP_CUSTOM_RESOURCES
+    "BAT|392|${CMAKE_CURRENT_SOURCE_DIR}/payload/killprocess.bat"
+    "ZIP|399|${SETUP_PAYLOAD_DIR}/OpensslCreateCert.7z"
+    "EXE|422|${SETUP_SERVICE_CONFIG_EXE}")
+endif()
 
 # Skin bitmaps, drawn at build time by tools/make-skin.py with the brand of the configuration document.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

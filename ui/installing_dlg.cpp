@@ -23,6 +23,9 @@ constexpr COLORREF kTextColour = RGB(178, 178, 178);
 constexpr int kTooltipWidth = 300;
 constexpr int kTooltipShowMs = 10000;
 constexpr int kProgressPacingMs = 100;
+// Exit code of a run whose language payload could not be deployed, so that whoever started the
+// installer learns it too.
+constexpr int kDeploymentFailedExit = 1;
 
 struct LabelRow {
     int installType;
@@ -172,7 +175,21 @@ INT_PTR CInstallingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
         onInstallDone();
         return 0;
     }
+    if (message == SetUp::WM_INSTALL_ABORT && productType_ == SetUp::PT_Language) {
+        handled = true;
+        onLanguageAbort();
+        return 0;
+    }
     return CSkinPage::OnMessage(message, wParam, lParam, handled);
+}
+
+void CInstallingDlg::onLanguageAbort() {
+    // The job stopped before copying anything because its payload is damaged: the installer
+    // package itself is broken, which is what this message already tells at start-up.
+    CTipDlg tip(m_hWnd);
+    tip.setMessage(SetUp::translate("InitializationFailed"));
+    tip.DoModal();
+    std::exit(kDeploymentFailedExit);
 }
 
 void CInstallingDlg::onInstallDone() {

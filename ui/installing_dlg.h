@@ -28,6 +28,8 @@ private:
     void registerCallbacks();
     void startJob();
     void onInstallDone();
+    // The language job reported a payload it could not deploy: tell the user and end the run.
+    void onLanguageAbort();
 
     std::atomic<int> doneNotices_{1};  // the completion message is posted only while it is 1
     bool succeeded_ = true;

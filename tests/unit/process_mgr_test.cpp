@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/process_mgr.h"
+#include "foundation/product_tables.h"
 
 using SetUp::CProcessMgr;
 
@@ -71,4 +72,59 @@ TEST(ProcessMgr, StatusTextIsDroppedOnceCancelled) {
     engine->setStatusText(L"Installed Client");
     EXPECT_EQ(texts, (std::vector<std::wstring>{L"Installing Client"}));
     engine->markFinished();
+}
+
+// ---- feature expansion and its inverse ----
+
+namespace {
+struct ExpansionCase {
+    const char* what;
+    std::vector<int> features;
+    SetUp::FeatureFacts facts;
+    std::vector<int> modules;
+};
+}  // namespace
+
+TEST(ProcessMgr, FeaturesExpandIntoModulesInSelectionOrder) {
+    SetUp::FeatureFacts none;
+    SetUp::FeatureFacts platformSys{true, false, false};
+    SetUp::FeatureFacts sac{false, true, false};
+    SetUp::FeatureFacts streamHost{false, false, true};
+    const ExpansionCase cases[] = {
+        {"legacy 0", {0}, none, {0, 4, 2, 12, 101, 106, 103, 112}},
+        {"legacy 1..8", {1, 2, 3, 4, 5, 6, 7, 8}, none, {1, 102, 3, 104, 5, 6, 107, 108, 7, 109, 8, 110, 9, 111, 10, 11}},
+        {"platform", {9}, none, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 103}},
+        {"OpenAPI alone", {10}, none, {200, 201, 202, 203, 204, 205, 206, 207, 5, 0, 103}},
+        {"OpenAPI beside SAC", {10}, sac, {200, 201, 202, 203, 204, 205, 206, 207, 5, 0}},
+        {"OpenAPI on a platform with SYS", {10}, platformSys, {200, 201, 202, 203, 204, 205, 206, 207}},
+        {"ADS", {11}, none, {0, 1, 4, 103}},
+        {"stream", {12}, none, {102, 103}},
+        {"client", {13}, none, {101}},
+        {"SAC alone", {14}, none, {301, 300, 103}},
+        {"SAC beside a streaming host", {14}, streamHost, {301, 300}},
+        {"order and duplicates kept", {13, 12, 12}, none, {101, 102, 103, 102, 103}},
+        {"unknown ids add nothing", {15, -1}, none, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SetUp::expandFeatures(c.features, c.facts), c.modules) << c.what;
+}
+
+TEST(ProcessMgr, InstalledModulesMapBackToFeatures) {
+    struct Case {
+        int productType;
+        std::vector<int> modules;
+        std::vector<int> features;
+    };
+    const Case cases[] = {
+        {SetUp::PT_FULL, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 103}, {9, 13}},
+        {SetUp::PT_FULL, {102, 103}, {12}},
+        {SetUp::PT_FULL, {101, 102, 103, 5}, {9, 12, 13}},
+        {SetUp::PT_FULL, {103}, {}},
+        {SetUp::PT_Client, {}, {13}},
+        {SetUp::PT_ADS, {0}, {11}},
+        {SetUp::PT_OpenAPI, {200}, {10}},
+        {SetUp::PT_SAC, {300}, {14}},
+        {SetUp::PT_Language, {101}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SetUp::installedFeatures(c.productType, c.modules), c.features) << "product " << c.productType;
 }

@@ -1,0 +1,363 @@
+// The watchdog agent (component 103): its recipes for both component classes, the move of the
+// layout of versions before 1.05.000, and starting and stopping the agent service.
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <string>
+
+#include "base/file_utils.h"
+#include "base/service_control.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
+#include "components/component.h"
+#include "engine/menu_and_desk.h"
+#include "engine/regedit_info.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/product_config.h"
+#include "foundation/product_tables.h"
+#include "foundation/tip_presenter.h"
+
+namespace SetUp {
+
+namespace {
+
+constexpr const char* kAgentDir = "\\ZOR Servers\\TendAgent\\TendAgent";
+constexpr const char* kGuiDir = "\\ZOR Servers\\TendAgent\\TendAgentGUI";
+constexpr const char* kAgentParentDir = "\\ZOR Servers\\TendAgent";
+constexpr const char* kOldAgentDir = "\\ZOR Servers\\Watchdog";
+constexpr const char* kOldAgentDirForDeletion = "/ZOR Servers/Watchdog";
+constexpr const char* kOldServerSubDir = "\\WatchDogServer";
+constexpr const char* kGuiProgramPath = "/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe";
+constexpr const char* kCertDir = "\\maintain\\DefaultCert";
+constexpr const char* kCertFile = "\\maintain\\DefaultCert\\A-server";
+constexpr const char* kCertBackup = "\\maintain\\DefaultCert\\A-server_bak";
+constexpr const char* kNewCertFile = "\\A-server";
+constexpr const char* kDetailFile = "\\ComponentDetail.config";
+constexpr const char* kDetailBackup = "\\ComponentDetail_bak.config";
+constexpr const char* kGuiSettings = "\\Setup.xml";
+constexpr const char* kGuiSettingsBackup = "\\Setup_bak.xml";
+constexpr const char* kOldGuiSettingsCopy = "\\ZOR Servers\\Watchdog\\Setup.xml";
+constexpr const char* kOldBase64Dll = "\\TendBase64.dll";
+constexpr const char* kOldNet64Dll = "\\TendNet64.dll";
+constexpr const char* kServicesDir = "\\Services\\";
+constexpr const char* kOldServicesDir = "\\Services_Pro\\";
+constexpr const char* kWebServiceDir = "\\ZOR Servers\\Web Service\\Nginx";
+
+constexpr const char* kAgentService = "TendAgent";
+constexpr const char* kOldAgentService = "wds";
+constexpr const char* kAgentImage = "\"TendAgent.exe\"";
+constexpr const char* kAgentProgram = "\\TendAgent.exe";
+constexpr const wchar_t* kGuardImage = L"TendGuard.exe";
+constexpr int kGuardAttempts = 30;
+constexpr const char* kInstallScript = "install.bat";
+constexpr const char* kUninstallScript = "uninstall.bat";
+constexpr const char* kGuiUninstallScript = "unins000.bat";
+constexpr const char* kStartScript = "start.bat";
+constexpr const char* kStopScript = "stop.bat";
+constexpr const char* kCertName = "WatchDog";
+constexpr const char* kAdsServerType = "ADS";
+
+constexpr const char* kKeyServiceManager = "ZelServerManger";
+constexpr const char* kKeyUninstallProduct = "uninstallzelpro";
+constexpr const char* kKeyStartFailed = "STARTWDSFAIL";
+
+constexpr const char* kOldLayoutBefore = "1.05.000";   // agent kept as "Watchdog" with service "wds"
+constexpr const char* kDetailKeptSince = "1.04.000";   // "ComponentDetail.config" worth keeping
+constexpr const char* kGuiSettingsKeptSince = "1.05.000";
+
+// The per-service files the agent's layout before 1.05.000 wrote under their old names.
+constexpr const char* kOldServiceFiles[] = {
+    "Nginx.config", "ZOR.config",  "ADS.config",                    "SYS.config",        "iQVS Streaming Gateway.config",
+    "SWMS.config",  "KPS.config",  "External Device Server.config", "PostgreSQL.config", "iQVS STREAM.config",
+};
+
+constexpr DWORD kServiceRunning = SERVICE_RUNNING;
+constexpr DWORD kServiceStopped = SERVICE_STOPPED;
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+struct AgentPaths {
+    explicit AgentPaths(const std::string& root)
+        : agent(root + kAgentDir), gui(root + kGuiDir), cert(agent + kCertFile), certBackup(agent + kCertBackup) {}
+    std::string agent;
+    std::string gui;
+    std::string cert;
+    std::string certBackup;
+};
+
+// Steps that touch the same file must happen in order: each command here is waited for.
+void save(const std::string& file, const std::string& backup) {
+    CComponentImp::CopyFileAndWait(file, backup);
+    CComponentImp::DeleteFileAndWait(file);
+}
+
+void restore(const std::string& file, const std::string& backup) {
+    if (!Base::pathExists(backup)) return;  // nothing was saved: keep what the archive brought
+    CComponentImp::CopyFileAndWait(backup, file);
+    CComponentImp::DeleteFileAndWait(backup);
+}
+
+void moveAndWait(const std::string& source, const std::string& destination) {
+    CComponentImp::RunCommand("move /Y " + quoted(source) + " " + quoted(destination), "");
+}
+
+// Versions before 1.05.000 kept the interface as "Watchdog" and the agent in its "WatchDogServer".
+void moveOldLayout(const std::string& root, const AgentPaths& paths) {
+    Base::createDirectories(root + kAgentParentDir);  // a folder cannot be moved into a missing parent
+    moveAndWait(root + kOldAgentDir, paths.gui);
+    moveAndWait(paths.gui + kOldServerSubDir, paths.agent);
+    CComponentImp::UninstallService(kOldAgentService);
+}
+
+void stopAgentProcesses(const CComponentImp& component, const AgentPaths& paths) {
+    CComponentImp::UninstallService(kAgentService);
+    component.KillProcessByName(kAgentImage, paths.agent + kAgentProgram);
+}
+
+// Which settings files of the agent this installation keeps over the new archive.
+struct KeptSettings {
+    bool detail = false;
+    bool guiSettings = false;
+};
+
+KeptSettings keptSettings(const CComponentImp& component) {
+    const CProductConfig& config = CProductConfig::instance();
+    const int productType = config.productType();
+    KeptSettings kept;
+    if (productType == PT_SAC || productType == PT_OpenAPI) {
+        // The agent is shared with the other of the two products: its settings survive even a
+        // fresh installation when that product is there.
+        const int other = productType == PT_SAC ? PT_OpenAPI : PT_SAC;
+        const bool keep = component.isUpgrade() || component.isRepair() || installTypeRecordExists(config.installType(other));
+        kept.detail = kept.guiSettings = keep;
+    } else if (component.isUpgrade()) {
+        kept.detail = versionAtLeast(component.previousVersion(), kDetailKeptSince);
+        kept.guiSettings = versionAtLeast(component.previousVersion(), kGuiSettingsKeptSince);
+    }
+    return kept;
+}
+
+KeptSettings adsKeptSettings(const CComponentImp& component) {
+    KeptSettings kept;
+    if (component.isUpgrade()) {
+        kept.detail = versionAtLeast(component.previousVersion(), kDetailKeptSince);
+        kept.guiSettings = versionAtLeast(component.previousVersion(), kGuiSettingsKeptSince);
+    }
+    return kept;
+}
+
+void saveSettings(const AgentPaths& paths, const KeptSettings& kept) {
+    if (kept.detail) save(paths.agent + kDetailFile, paths.agent + kDetailBackup);
+    if (kept.guiSettings) save(paths.gui + kGuiSettings, paths.gui + kGuiSettingsBackup);
+}
+
+void restoreSettings(const AgentPaths& paths, const KeptSettings& kept) {
+    if (kept.detail) restore(paths.agent + kDetailFile, paths.agent + kDetailBackup);
+    if (kept.guiSettings) restore(paths.gui + kGuiSettings, paths.gui + kGuiSettingsBackup);
+}
+
+void createCertificate(const AgentPaths& paths) {
+    const std::string folder = CComponentImp::CreateServer(kCertName, false);
+    Base::createDirectories(paths.agent + kCertDir);
+    CComponentImp::CopyFileAndWait(folder + kNewCertFile, paths.cert);
+}
+
+void removeOldShortcuts(const std::string& root) {
+    const CProductConfig& config = CProductConfig::instance();
+    CMenuAndDesk menu(root);
+    const std::wstring manager = formatTranslated(kKeyServiceManager, config.productName(PT_FULL, false));
+    menu.DelStartMenuShortcutIcon(manager, false, L"");
+    menu.deleteDesktopShortcut(manager);
+    const std::wstring plainManager = formatTranslated(kKeyServiceManager, config.productName(PT_FULL, true));
+    menu.deleteDesktopShortcut(plainManager);
+    menu.DelStartMenuShortcutIcon(plainManager, true, L"");
+    menu.DelStartMenuShortcutIcon(formatTranslated(kKeyUninstallProduct, config.productName(PT_FULL, true)), true, L"");
+}
+
+// Ends every process of that image name; looked up anew on each attempt.
+void endProcesses(const wchar_t* image, int attempts) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        Base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        if (!snapshot) return;
+        PROCESSENTRY32W entry = {};
+        entry.dwSize = sizeof(entry);
+        bool found = false;
+        for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
+            if (_wcsicmp(entry.szExeFile, image) != 0) continue;
+            found = true;
+            Base::UniqueHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID));
+            if (process) TerminateProcess(process.get(), 0);
+        }
+        if (!found) return;
+        Sleep(1);
+    }
+}
+
+DWORD agentState() {
+    SERVICE_STATUS status = {};
+    if (!Base::CServerManager::instance().queryServiceStatus(kAgentService, status)) return 0;
+    return status.dwCurrentState;
+}
+
+bool hotSpare(int installMode) { return installMode == 1 || installMode == 2; }
+
+}  // namespace
+
+void CComponent::agentInstalling() {
+    const AgentPaths paths(root_);
+    if (isUpgrade() && versionBefore(previousVersion(), kOldLayoutBefore)) moveOldLayout(root_, paths);
+    stopAgentProcesses(*this, paths);
+    if (isRepair()) CopyFileAndWait(paths.cert, paths.certBackup);
+    const int productType = CProductConfig::instance().productType();
+    if (productType != PT_SAC && productType != PT_OpenAPI && isUpgrade()) {
+        removeOldShortcuts(root_);
+        DeleteFileAndWait(paths.gui + kOldBase64Dll);
+        DeleteFileAndWait(paths.gui + kOldNet64Dll);
+    }
+    saveSettings(paths, keptSettings(*this));
+}
+
+void CComponent::agentInstalled() {
+    const AgentPaths paths(root_);
+    if (isRepair()) restore(paths.cert, paths.certBackup);
+    else createCertificate(paths);
+    restoreSettings(paths, keptSettings(*this));
+    RunNoWait("cmd /c " + quoted(paths.gui + "\\" + kInstallScript));
+    const int productType = CProductConfig::instance().productType();
+    if (productType != PT_SAC && Base::pathExists(paths.gui + kGuiSettings)) SetLanguageActive(paths.gui + kGuiSettings);
+    RunScriptInDir(kInstallScript, "", paths.agent, "");
+    if (hotSpare(installMode())) Base::CServerManager::instance().setStartType(kAgentService, false);
+    if (productType != PT_SAC && productType != PT_OpenAPI) CopyFileAndWait(paths.gui + kGuiSettings, root_ + kOldGuiSettingsCopy);
+}
+
+void CComponent::agentUninstall() {
+    const AgentPaths paths(root_);
+    stopAgentProcesses(*this, paths);
+    RunScript(paths.gui, kGuiUninstallScript);
+    Base::CServerManager::instance().stopService(kAgentService);
+    RunScriptInDir(kUninstallScript, "", paths.agent, "");
+    endProcesses(kGuardImage, kGuardAttempts);
+    Base::deletePath(root_ + kOldAgentDirForDeletion, false);
+    const CProductConfig& config = CProductConfig::instance();
+    CMenuAndDesk menu(root_);
+    const std::wstring manager = formatTranslated(kKeyServiceManager, config.productName());
+    menu.deleteDesktopShortcut(manager);
+    menu.DelStartMenuShortcutIcon(manager, false, L"");
+    menu.DelStartMenuShortcutIcon(formatTranslated(kKeyUninstallProduct, config.productName()), false, L"");
+    if (config.productType() == PT_FULL) Base::deletePath(productDataDir(), false);
+}
+
+bool CComponent::StartWatchDog() const {
+    SETUP_LOG_NAME("SetUp::CComponent::StartWatchDog");
+    const std::string agent = root_ + kAgentDir;
+    SLOG_TEXT("start execute TendAgent start.bat ...");
+    RunScript(agent, kStartScript);
+    if (agentState() == kServiceRunning) return true;
+    SLOG_TEXT("start TendAgent Service once again.");
+    RunScript(agent, kStartScript);
+    if (agentState() == kServiceRunning) return true;
+    SLOG_TEXT("start TendAgent Service once again again...");
+    Base::CServerManager::instance().startService(kAgentService);
+    if (agentState() == kServiceRunning) return true;
+    SLOG_TEXT("start TendAgent Service failed...");
+    presentTip(translate(kKeyStartFailed));
+    return false;
+}
+
+void CComponent::StopWatchDog() const {
+    SETUP_LOG_NAME("SetUp::CComponent::StopWatchDog");
+    const std::string agent = root_ + kAgentDir;
+    if (agentState() == kServiceStopped) return;
+    SLOG_TEXT("start execute TendAgent stop.bat ...");
+    RunScript(agent, kStopScript);
+    if (agentState() == kServiceStopped) return;
+    SLOG_TEXT("stop TendAgent Service once again.");
+    RunScript(agent, kStopScript);
+    if (agentState() == kServiceStopped) return;
+    SLOG_TEXT("stop TendAgent Service once again again...");
+    Base::CServerManager::instance().stopService(kAgentService);
+    if (agentState() == kServiceStopped) return;
+    SLOG_TEXT("stop TendAgent Service failed...");
+}
+
+void CComponent::openAgentGui() const { RunNoWait("cmd /c " + quoted(root_ + kGuiProgramPath)); }
+
+void CComponent::ShowAgentGui() const {
+    const bool spare = hotSpare(installMode());
+    switch (CProductConfig::instance().productType()) {
+        case PT_FULL:
+            if ((serverSelected_ || streamSelected_) && !spare) openAgentGui();
+            break;
+        case PT_ADS: openAgentGui(); break;
+        case PT_OpenAPI:
+        case PT_SAC:
+            if (!spare) openAgentGui();
+            break;
+        default: break;
+    }
+}
+
+void CComponent::StartAgentAfterSetup(bool launchGui) const {
+    const CProductConfig& config = CProductConfig::instance();
+    Base::CServerManager& services = Base::CServerManager::instance();
+    const bool spare = hotSpare(installMode());
+    bool started = false;
+    if (config.productType() == PT_OpenAPI) {
+        if (services.serviceExists(kAgentService) && !spare) {
+            started = StartWatchDog();
+        } else if (installTypeRecordExists(config.installType(PT_FULL)) &&
+                   services.serviceExists(StreamServiceName(config.brandType(), false)) && spare) {
+            RunScript(root_ + kWebServiceDir, kStartScript);
+        }
+    } else if (config.productType() == PT_SAC) {
+        if (services.serviceExists(kAgentService) && !spare) started = StartWatchDog();
+    }
+    if (launchGui && started) openAgentGui();
+}
+
+void CComponent::StartWatchDogService() const {
+    SETUP_LOG_NAME("SetUp::CComponent::StartWatchDogService");
+    SLOG_TEXT("start TendAgent service...");
+    const std::string agent = root_ + kAgentDir;
+    const std::string services = agent + kServicesDir;
+    Base::createDirectories(services);
+    // Only the layout before 1.05.000 wrote these files, under service names that no longer
+    // exist; a later agent's files (also written by the OpenAPI and storage products that share
+    // the agent) are kept.
+    if (isUpgrade() && versionBefore(previousVersion(), kOldLayoutBefore)) {
+        for (const char* file : kOldServiceFiles) DeleteFileAndWait(services + file);
+    }
+    StopWatchDog();
+    StartWatchDog();
+    DeleteDirByCmd(agent + kOldServicesDir);
+    openAgentGui();
+}
+
+void CADSComponent::installing() {
+    SETUP_LOG_NAME("SetUp::CADSComponent::installing");
+    SLOG("start installing component[%d]", id_);
+    if (id_ != 103) return;  // the database (0, 1) and the ADS server (4) have no steps here yet
+    const AgentPaths paths(root_);
+    if (isUpgrade() && versionBefore(previousVersion(), kOldLayoutBefore)) moveOldLayout(root_, paths);
+    stopAgentProcesses(*this, paths);
+    if (isRepair() || isUpgrade()) CopyFileAndWait(paths.cert, paths.certBackup);
+    saveSettings(paths, adsKeptSettings(*this));
+}
+
+void CADSComponent::installed() {
+    SETUP_LOG_NAME("SetUp::CADSComponent::installed");
+    SLOG("start installed component[%d]", id_);
+    if (id_ != 103) return;
+    const AgentPaths paths(root_);
+    if (isRepair() || isUpgrade()) restore(paths.cert, paths.certBackup);
+    else createCertificate(paths);
+    restoreSettings(paths, adsKeptSettings(*this));
+    SetLanguageActive(paths.gui + kGuiSettings);
+    RunScript(paths.gui, kInstallScript);
+    RunScriptInDir(kInstallScript, "", paths.agent, "");
+    SetServerType(paths.agent + kDetailFile, kAdsServerType);
+    CopyFileAndWait(paths.gui + kGuiSettings, root_ + kOldGuiSettingsCopy);
+}
+
+}  // namespace SetUp

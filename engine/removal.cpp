@@ -1,0 +1,369 @@
+// The removal side of the engine: the uninstall job (also the rollback of a cancelled
+// installation), what an uninstall leaves behind, the repair road and the product's processes.
+#include <windows.h>
+
+#include <tinyxml2.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+
+#include "app/installed_state.h"
+#include "base/archiver.h"
+#include "base/file_utils.h"
+#include "base/service_control.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
+#include "base/versions.h"
+#include "components/component.h"
+#include "components/xml_settings.h"
+#include "engine/install_options.h"
+#include "engine/menu_and_desk.h"
+#include "engine/process_mgr.h"
+#include "engine/regedit_info.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/product_config.h"
+#include "foundation/product_tables.h"
+
+namespace SetUp {
+
+namespace {
+
+// Folders under the installation root that other products of the suite may share.
+constexpr const char* kClientFolder = "\\Client";
+constexpr const char* kServersFolder = "\\ZOR Servers";
+constexpr const char* kOpenApiFolder = "\\ZOR Servers\\OpenAPI";
+constexpr const char* kSacFolder = "\\ZOR Servers\\StorageAccessComponent";
+constexpr const char* kInstallationLogFolder = "/installation log";
+
+// Where the database data directory and the install kind are kept.
+constexpr const char* kDefaultDataFolder = "\\ZOR Servers\\PGData";
+constexpr const char* kLegacyDataFolder = "\\ZOR Servers\\PostgreSQL\\data";
+constexpr const char* kZorStorageXml = "\\ZOR Servers\\ZOR\\maintain\\Storage.xml";
+constexpr const char* kSysStorageXml = "\\ZOR Servers\\SYS\\maintain\\Storage.xml";
+constexpr const char* kAdsStorageXml = "\\ZOR Servers\\ADS\\maintain\\Storage.xml";
+constexpr const char* kOpenApiStorageXml = "\\ZOR Servers\\OpenAPI\\OpenDataServer\\maintain\\Storage.xml";
+constexpr const char* kZorConfigXml = "\\ZOR Servers\\ZOR\\maintain\\Config.xml";
+constexpr const char* kSysConfigXml = "\\ZOR Servers\\SYS\\maintain\\Config.xml";
+constexpr const char* kSacConfigXml = "\\Config.xml";
+constexpr const char* kLegacyFolderBefore = "1.03.000";
+constexpr const char* kSysStorageSince = "1.04.000";
+
+constexpr const char* kAgentService = "TendAgent";
+constexpr const char* kNginxFolder = "\\ZOR Servers\\Web Service\\Nginx";
+constexpr const char* kNginxConf = "\\conf\\nginx.conf";
+constexpr const char* kQvPlayerCache = "C:\\Users\\Public\\EXQvPlayer";
+constexpr const char* kWatchdogNames[] = {"TendAgentGUI.exe", "WatchDog.exe", "Watchdog.exe"};
+constexpr const wchar_t* kPlayerGroup = L"QvPlayer";
+constexpr int kDeleteTries = 5;
+constexpr DWORD kDeleteRetryMs = 100;
+
+std::string readXmlText(const std::string& file, std::initializer_list<const char*> names) {
+    std::string text;
+    readXmlFile(file, [&](const tinyxml2::XMLElement& root) { text = textAt(root, names); });
+    return text;
+}
+
+bool olderThan(const std::string& installed, const char* version) {
+    return Base::compareVersions(installed, version) == Base::kVersionOlder;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+// ---- ProcessKiller ----
+
+DWORD ProcessKiller::findProcessId(const std::string& exeName) {
+    Base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    if (!snapshot) return 0;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof(entry);
+    const std::wstring wanted = Base::toWide(exeName);
+    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry))
+        if (_wcsicmp(entry.szExeFile, wanted.c_str()) == 0) return entry.th32ProcessID;
+    return 0;
+}
+
+std::string ProcessKiller::processImagePath(const std::string& exeName) {
+    const DWORD pid = findProcessId(exeName);
+    if (pid == 0) return {};
+    Base::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+    if (!process) return {};
+    wchar_t path[MAX_PATH + 1] = {};
+    DWORD size = MAX_PATH;
+    if (!QueryFullProcessImageNameW(process.get(), 0, path, &size)) return {};
+    return Base::toNarrow(std::wstring(path, size));
+}
+
+bool ProcessKiller::killProcess(const std::string& exeName) {
+    const DWORD pid = findProcessId(exeName);
+    if (pid == 0) return false;
+    Base::UniqueHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, pid));
+    return process && TerminateProcess(process.get(), 0);
+}
+
+// ---- what is installed and where ----
+
+bool CProcessMgr::isProductInstalled(int productType) const {
+    if (regeditInfo_->recordExists(regeditInfo_->keyPath(productType, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE))
+        return true;
+    return productType == PT_Client &&
+           regeditInfo_->recordExists(regeditInfo_->keyPath(productType, HKEY_CURRENT_USER), HKEY_CURRENT_USER);
+}
+
+std::string CProcessMgr::removalFolder(const std::string& installPath) const {
+    switch (CProductConfig::instance().productType()) {
+    case PT_Client:
+        if (isProductInstalled(PT_FULL) || isProductInstalled(PT_SAC) || isProductInstalled(PT_OpenAPI) ||
+            isProductInstalled(PT_ADS))
+            return installPath + kClientFolder;
+        break;
+    case PT_ADS:
+        if (isProductInstalled(PT_Client)) return installPath + kServersFolder;
+        break;
+    case PT_OpenAPI:
+        if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_SAC))
+            return installPath + kOpenApiFolder;
+        break;
+    case PT_SAC:
+        if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_OpenAPI))
+            return installPath + kSacFolder;
+        break;
+    default:
+        break;
+    }
+    return installPath;
+}
+
+std::string CProcessMgr::dataPath() {
+    if (!dataPath_.empty()) return dataPath_;
+    if (installPath_.empty()) installPath_ = regeditInfo_->currentInstallLocation();
+    const std::string& root = installPath_;
+    const std::string installed = CInstallState::instance().installedVersion();
+    switch (CProductConfig::instance().productType()) {
+    case PT_FULL:
+        if (!Base::CServerManager::instance().serviceExists(RegeditNames::kServiceSYS))
+            dataPath_ = root + kDefaultDataFolder;
+        else if (olderThan(installed, kLegacyFolderBefore))
+            dataPath_ = root + kLegacyDataFolder;
+        else if (olderThan(installed, kSysStorageSince))
+            dataPath_ = readXmlText(root + kZorStorageXml, {"DatabaseData", "Path"});
+        else
+            dataPath_ = readXmlText(root + kSysStorageXml, {"DatabaseData", "Path"});
+        break;
+    case PT_ADS:
+        dataPath_ = readXmlText(root + kAdsStorageXml, {"DatabaseData", "Path"});
+        break;
+    case PT_OpenAPI:
+        dataPath_ = readXmlText(root + kOpenApiStorageXml, {"PostgresSQL", "DatabaseDataPath"});
+        break;
+    default:
+        break;
+    }
+    return dataPath_;
+}
+
+int CProcessMgr::readInstallKind() const {
+    const std::string installed = CInstallState::instance().installedVersion();
+    std::string text;
+    switch (CProductConfig::instance().productType()) {
+    case PT_FULL:
+        text = readXmlText(installPath_ + (olderThan(installed, kLegacyFolderBefore) ? kZorConfigXml : kSysConfigXml),
+                           {"InstallType"});
+        break;
+    case PT_OpenAPI:
+        text = readXmlText(installPath_ + kOpenApiStorageXml, {"HotSpareInstallType"});
+        break;
+    case PT_SAC:
+        text = readXmlText(productDataDir() + kSacConfigXml, {"InstallType"});
+        break;
+    default:
+        break;
+    }
+    if (text == "1") return 1;
+    if (text == "2") return 2;
+    return 0;
+}
+
+// ---- steps ----
+
+void CProcessMgr::stopRunningProcesses(const std::string& path) {
+    if (isCancelled()) return;
+    const int type = CProductConfig::instance().productType();
+    if (type == PT_FULL || type == PT_ADS || type == PT_OpenAPI || type == PT_SAC) {
+        Base::CServerManager& services = Base::CServerManager::instance();
+        if (services.serviceExists(kAgentService)) services.stopService(kAgentService);
+    }
+    if (type == PT_FULL || type == PT_OpenAPI) {
+        const std::string nginx = path + kNginxFolder;
+        Base::startHidden("cmd /c cd /d \"" + nginx + "\" && nginx.exe -s stop -c \"" + nginx + kNginxConf + "\"");
+    }
+    progressStep();
+}
+
+void CProcessMgr::uninstallModules(const std::vector<int>& modules, const std::string& path) {
+    for (int module : modules) {
+        setStatusText(translate("Uninstall") + L" " + Base::toWide(componentNameById(module)));
+        std::shared_ptr<CComponentImp> component =
+            componentFactory_ ? componentFactory_(module, path) : std::make_shared<CComponent>(module, path);
+        if (component) component->unistall();
+        progressStep();
+    }
+}
+
+void CProcessMgr::startUninstall() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::startUninstall");
+    if (installPath_.empty()) installPath_ = regeditInfo_->currentInstallLocation();
+    if (installPath_.empty()) {
+        SLOG("install path is empty.");
+        std::lock_guard<std::mutex> lock(rollbackLock_);
+        rollbackRunning_ = false;
+        rollbackSignal_.notify_all();
+        return;
+    }
+    CInstallOptions::instance().setProgramPath(Base::toWide(installPath_));
+    dataPath();
+    setStatusText(translate("cancelinstall"));
+    std::thread(&CProcessMgr::uninstallJob, this).detach();
+}
+
+void CProcessMgr::uninstallJob() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::uninstallJob");
+    std::vector<int> modules;
+    regeditInfo_->installedModules(modules);
+    bool rollback;
+    {
+        std::lock_guard<std::mutex> lock(rollbackLock_);
+        rollback = rollbackRunning_;
+    }
+    if (rollback) {
+        std::lock_guard<std::mutex> lock(touchedLock_);
+        std::set<int> all(modules.begin(), modules.end());
+        all.insert(touchedModules_.begin(), touchedModules_.end());
+        modules.assign(all.begin(), all.end());
+    }
+    beginJob(static_cast<int>(modules.size()) + 2);
+    stopRunningProcesses(installPath_);
+    uninstallModules(modules, installPath_);
+    regeditInfo_->deleteRecord();
+    progressStep();
+    // The agent's list of components is its own recipe, not part of this build yet.
+    SLOG("uninstalled %d modules", static_cast<int>(modules.size()));
+
+    if (rollback) {
+        // The rollback removes what is left only after the module recipes have run: removing it
+        // beside them would leave whatever they write afterwards on the machine.
+        removeLeftovers();
+        std::lock_guard<std::mutex> lock(rollbackLock_);
+        rollbackDone_ = true;
+        rollbackRunning_ = false;
+        rollbackSignal_.notify_all();
+    }
+}
+
+void CProcessMgr::removeLeftovers() {
+    const CProductConfig& config = CProductConfig::instance();
+    const int type = config.productType();
+    if (type != PT_Client) Base::deletePath(installPath_ + kInstallationLogFolder, true);
+    delDBPath();
+    delInstallPath();
+    if (type == PT_Client || type == PT_FULL) {
+        for (const std::string& cache : {publicRootDir() + config.brandName() + "Client", std::string(kQvPlayerCache)})
+            if (Base::pathExists(cache)) Base::deletePath(cache, true);
+    }
+    const std::string dataDir = productDataDir();
+    if (Base::pathExists(dataDir)) Base::deletePath(dataDir, false);
+    CMenuAndDesk& shortcuts = menuAndDesk();
+    shortcuts.setInstallPath(installPath_);
+    shortcuts.deleteProgramGroup(L"");
+    if (type == PT_FULL || type == PT_Client) shortcuts.deleteProgramGroup(kPlayerGroup);
+}
+
+bool CProcessMgr::removeProductFolder() const {
+    const std::string folder = removalFolder(installPath_);
+    return !Base::pathExists(folder) || Base::isDirectoryEmpty(folder);
+}
+
+void CProcessMgr::delInstallPath() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::delInstallPath");
+    const std::string folder = removalFolder(installPath_);
+    for (int attempt = 0; attempt < kDeleteTries; ++attempt) {
+        Base::deletePath(folder, true);
+        if (!Base::pathExists(folder) || Base::isDirectoryEmpty(folder)) {
+            SLOG("delete install path finised.");
+            break;
+        }
+        Sleep(kDeleteRetryMs);
+    }
+    if (!installPath_.empty() && Base::pathExists(installPath_) && Base::isDirectoryEmpty(installPath_))
+        Base::deletePath(installPath_, false);
+}
+
+void CProcessMgr::delDBPath() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::delDBPath");
+    const int type = CProductConfig::instance().productType();
+    const bool owned = type == PT_FULL || type == PT_ADS ||
+                       ((type == PT_OpenAPI || type == PT_SAC) && !isProductInstalled(PT_FULL));
+    if (!owned) return;
+    SLOG_TEXT("del pgdata path is " + dataPath_);
+    if (!dataPath_.empty()) Base::deletePath(dataPath_, true);
+}
+
+void CProcessMgr::restore(bool wait) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::restore");
+    waitForEnd_ = wait;
+    if (installPath_.empty()) installPath_ = regeditInfo_->currentInstallLocation();
+    if (installPath_.empty()) {
+        SLOG("install path is empty.");
+        return;
+    }
+    CInstallOptions::instance().setDatabasePath(dataPath());
+    CInstallState::instance().installMode = readInstallKind();
+    std::vector<int> modules;
+    regeditInfo_->installedModules(modules);
+    beginJob(static_cast<int>(modules.size()) + 8);
+    restoreMode_ = true;
+    std::thread job([this, modules] {
+        const std::vector<int> features = installedFeatures(modules);
+        CInstallState& state = CInstallState::instance();
+        for (int feature : features) {
+            if (feature == kFeaturePlatform) state.serverSelected = true;
+            if (feature == kFeatureStream) state.streamSelected = true;
+            if (feature == kFeatureClient) state.clientSelected = true;
+        }
+        installAllProcess(features, installPath_);
+    });
+    if (wait) {
+        if (job.joinable()) job.join();
+    } else {
+        job.detach();
+    }
+}
+
+// ---- running product processes ----
+
+bool CProcessMgr::isClientRunning() {
+    const BrandType brand = CProductConfig::instance().brandType();
+    return ProcessKiller::isProcessRunning(ClientExeName(brand, true)) ||
+           ProcessKiller::isProcessRunning(ClientExeName(brand, false));
+}
+
+bool CProcessMgr::isWatchdogRunning() {
+    const std::string folder = lower(CProductConfig::instance().brandName());
+    for (const char* name : kWatchdogNames) {
+        if (!ProcessKiller::isProcessRunning(name)) continue;
+        if (lower(ProcessKiller::processImagePath(name)).find(folder) != std::string::npos) return true;
+    }
+    return false;
+}
+
+void CProcessMgr::stopWatchdogProcesses() {
+    for (const char* name : kWatchdogNames)
+        if (ProcessKiller::isProcessRunning(name)) ProcessKiller::killProcess(name);
+}
+
+}  // namespace SetUp

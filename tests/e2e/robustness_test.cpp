@@ -1,0 +1,278 @@
+// The language pack build against bad input: copies of setup.exe with one resource damaged, and
+// settings files the job cannot patch. Each run must end cleanly with the right message or log
+// line, and leave nothing lost or half-done.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/file_utils.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
+#include "driver.h"
+#include "foundation/install_log.h"
+#include "foundation/product_tables.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
+              kFinishButton = 1123, kTipClose = IDCANCEL;
+constexpr int kConfigurationId = 260, kEnglishTableId = 373, kChineseTableId = 374, kLanguagePayloadId = 405;
+constexpr const wchar_t* kXml = L"XML";
+constexpr const wchar_t* kZip = L"ZIP";
+constexpr const char* kInstallNowKey = "InstallThepLnCMJFK";
+constexpr const char* kClientSettings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
+constexpr const char* kAgentGui = "\\ZOR Servers\\TendAgent\\TendAgentGUI";
+
+bool chineseSystem() { return GetSystemDefaultUILanguage() == 0x0804; }
+
+std::vector<std::string> todaysLog() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return splitLines(readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" + SetUp::CInstallLog::fileNameFor(now)));
+}
+
+size_t countLines(const std::vector<std::string>& lines, const std::string& name, const std::string& text) {
+    size_t count = 0;
+    for (const auto& line : lines)
+        if (line.find("[" + name + "]") != std::string::npos && line.find(text) != std::string::npos) ++count;
+    return count;
+}
+
+std::string resourceOf(const std::string& exe, const wchar_t* type, int id) {
+    Base::UniqueLibrary module(LoadLibraryExW(Base::toWide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    if (!module) return "";
+    HRSRC found = FindResourceW(module.get(), MAKEINTRESOURCEW(id), type);
+    HGLOBAL loaded = found ? LoadResource(module.get(), found) : nullptr;
+    const char* data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    return data ? std::string(data, SizeofResource(module.get(), found)) : "";
+}
+
+// A copy of setup.exe whose resource (type, id) holds `data`; an empty `data` removes it.
+// Empty when the copy could not be made or does not hold what was asked.
+std::string setupWith(const wchar_t* type, int id, const std::string& data) {
+    const std::string copy = makeScratchDir("setup_copy") + "\\setup.exe";
+    if (!CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(copy).c_str(), FALSE)) return "";
+    HANDLE update = BeginUpdateResourceW(Base::toWide(copy).c_str(), FALSE);
+    if (!update) return "";
+    UpdateResourceW(update, type, MAKEINTRESOURCEW(id), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+                    data.empty() ? nullptr : const_cast<char*>(data.data()), static_cast<DWORD>(data.size()));
+    if (!EndUpdateResourceW(update, FALSE)) return "";
+    return resourceOf(copy, type, id) == data ? copy : "";
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The page of the process that holds a visible control of this id.
+HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000) {
+    return setup.waitForWindow(
+        [controlId](HWND window) { return GetDlgItem(window, controlId) && IsWindowVisible(window); }, timeoutMs);
+}
+
+// From the start page through the licence to Install Now, as a user would.
+void startInstalling(const E2E::SetupProcess& setup) {
+    HWND start = waitForPage(setup, kStartInstallNow);
+    ASSERT_NE(start, nullptr) << "the start page opens";
+    E2E::click(GetDlgItem(start, kStartLicenceBox));
+    HWND licence = waitForPage(setup, kLicencePrint);
+    ASSERT_NE(licence, nullptr);
+    E2E::click(GetDlgItem(licence, kCloseButton));
+    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; }));
+    E2E::click(GetDlgItem(start, kStartInstallNow));
+}
+
+// A per-user client, so that the language pack has a product to translate.
+std::string seedClient() {
+    const std::string client = makeScratchDir("UserClient");
+    seedProductRecord(SetUp::PT_Client, false, client, "1.7.0");
+    Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
+    return client;
+}
+
+}  // namespace
+
+TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
+    const std::string good = resourceOf(E2E::setupExePath(), kXml, kConfigurationId);
+    ASSERT_NE(good.find("<Value>Language</Value>"), std::string::npos) << "the build's own configuration";
+    struct Case {
+        const char* name;
+        std::string document;
+    };
+    const Case cases[] = {
+        {"not XML", "Zelvanthor language pack"},
+        {"cut in half", good.substr(0, good.size() / 2)},
+        {"unknown product word", replaced(good, "<Value>Language</Value>", "<Value>Languages</Value>")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string copy = setupWith(kXml, kConfigurationId, c.document);
+        ASSERT_FALSE(copy.empty());
+        const size_t linesBefore = todaysLog().size();
+        E2E::SetupProcess setup("", copy);
+        const std::wstring message = E2E::answerMessageBox(setup, kTipClose);
+        ASSERT_FALSE(message.empty()) << "a message box";
+        if (GetSystemDefaultUILanguage() == 0x0409) {
+            EXPECT_EQ(Base::toNarrow(message), "Initialization failed.");
+        }
+        EXPECT_EQ(setup.waitForExit(), 0u);
+        EXPECT_EQ(todaysLog().size(), linesBefore) << "nothing is logged";
+    }
+}
+
+// A damaged payload must not end on the finish page: the job copies nothing, logs what is
+// missing, and the user is told; the exit code tells whoever started the installer.
+TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
+    const std::string archive = resourceOf(E2E::setupExePath(), kZip, kLanguagePayloadId);
+    ASSERT_GT(archive.size(), 1000u);
+    const std::string client = seedClient();
+    const std::string settings =
+        "<?xml version=\"1.0\"?>\r\n<Setup>\r\n    <Translator>\r\n        <Value>99</Value>\r\n    </Translator>\r\n</Setup>\r\n";
+    writeFile(kClientSettings, settings);
+    // A complete layout left by an earlier run must not stand in for the damaged payload.
+    const std::string unpacked = Base::tempDir() + "Language";
+    for (const char* folder : {"\\Client\\Translations", "\\Client\\RemoteConfigTranslations",
+                               "\\Client\\MultiLanguagePlugin", "\\Watchdog\\translations", "\\Web Service\\www\\locales"}) {
+        Base::createDirectories(unpacked + folder);
+        writeFile(unpacked + folder + "\\stale.qm", "stale");
+    }
+
+    struct Case {
+        const char* name;
+        std::string payload;
+    };
+    const Case cases[] = {
+        {"garbage", std::string(4096, '\x5a')},
+        {"truncated", archive.substr(0, archive.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string copy = setupWith(kZip, kLanguagePayloadId, c.payload);
+        ASSERT_FALSE(copy.empty());
+        const size_t damagedBefore =
+            countLines(todaysLog(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged");
+        E2E::SetupProcess setup("", copy);
+        startInstalling(setup);
+        const std::wstring message = E2E::answerMessageBox(setup, kTipClose, 60000);
+        ASSERT_FALSE(message.empty()) << "the failure is shown";
+        if (GetSystemDefaultUILanguage() == 0x0409) {
+            EXPECT_EQ(Base::toNarrow(message), "Initialization failed.");
+        }
+        EXPECT_EQ(waitForPage(setup, kFinishButton, 1000), nullptr) << "no finish page";
+        EXPECT_EQ(setup.waitForExit(), 1u) << "the exit code reports the failure";
+
+        EXPECT_EQ(countLines(todaysLog(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged"),
+                  damagedBefore + 1);
+        EXPECT_FALSE(Base::pathExists(client + "\\Client")) << "nothing was copied";
+        EXPECT_EQ(readFile(kClientSettings), settings) << "the settings were not touched";
+    }
+}
+
+// The table of the system's language replaced: the start page still shows texts, falling back to
+// English and then to the key, and a table that does not parse is logged.
+TEST(Robustness, DamagedStringTablesFallBackAndNeverCrash) {
+    const int tableId = chineseSystem() ? kChineseTableId : kEnglishTableId;
+    const std::string tableFile = chineseSystem() ? "package_zh.xml" : "package_en.xml";
+    const std::string good = resourceOf(E2E::setupExePath(), kXml, tableId);
+    const std::string entry = std::string("<character key=\"") + kInstallNowKey + "\">";
+    const size_t at = good.find(entry);
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = good.find("</character>", at);
+    const std::string ownText = good.substr(at + entry.size(), end - at - entry.size());
+    const std::string withoutEntry = good.substr(0, at) + good.substr(end + std::string("</character>").size());
+    // English is the fallback of every other table; the English table falls back to the key itself.
+    const std::string fallback = chineseSystem() ? "Install Now" : kInstallNowKey;
+    seedClient();
+
+    struct Case {
+        const char* name;
+        std::string table;
+        std::string installNow;
+        bool unreadable;
+    };
+    const Case cases[] = {
+        {"not XML", "<data><character key=", fallback, true},
+        {"key missing", withoutEntry, fallback, false},
+        {"key twice, the last wins", replaced(good, "</data>", entry + "Twice</character></data>"), "Twice", false},
+        {"character without key", replaced(good, "</language>", "</language><character>orphan</character>"), ownText,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string copy = setupWith(kXml, tableId, c.table);
+        ASSERT_FALSE(copy.empty());
+        const size_t failedBefore =
+            countLines(todaysLog(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed");
+        E2E::SetupProcess setup("", copy);
+        HWND start = waitForPage(setup, kStartInstallNow);
+        ASSERT_NE(start, nullptr) << "the start page opens";
+        EXPECT_EQ(Base::toNarrow(E2E::controlText(start, kStartInstallNow)), Base::toNarrow(Base::utf8ToWide(c.installNow)));
+        E2E::click(GetDlgItem(start, kCloseButton));
+        EXPECT_FALSE(E2E::answerMessageBox(setup, IDOK).empty()) << "the close confirmation shows a text";
+        EXPECT_EQ(setup.waitForExit(), 0u);
+        EXPECT_EQ(countLines(todaysLog(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed"),
+                  failedBefore + (c.unreadable ? 1 : 0));
+    }
+}
+
+namespace {
+
+// The installed products whose settings the language recipes patch: a per-user client and the
+// platform's agent interface. Returns the agent interface's folder.
+std::string seedPatchedProducts() {
+    seedClient();
+    const std::string platform = makeScratchDir("Platform");
+    const std::string gui = platform + kAgentGui;
+    Base::createDirectories(gui);
+    writeFile(gui + "\\TendAgentGUI.exe", "MZ");
+    seedProductRecord(SetUp::PT_FULL, true, platform, "1.7.0");
+    return gui;
+}
+
+// Both settings files hold `content` while the job runs; it ends on the finish page and leaves
+// them exactly as they were.
+void expectSettingsUntouchedByTheJob(const std::string& gui, const std::string& content) {
+    for (const std::string& file : {std::string(kClientSettings), gui + "\\Setup.xml"}) writeFile(file, content);
+    E2E::SetupProcess setup;
+    startInstalling(setup);
+    HWND finish = waitForPage(setup, kFinishButton, 120000);
+    ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
+    E2E::click(GetDlgItem(finish, kFinishButton));
+    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_EQ(readFile(kClientSettings), content) << "client settings";
+    EXPECT_EQ(readFile(gui + "\\Setup.xml"), content) << "agent interface settings";
+}
+
+}  // namespace
+
+// Settings files the language recipes cannot parse are left exactly as they were, and the job
+// still ends on the finish page.
+TEST(Robustness, UnreadableSettingsFilesAreLeftUntouched) {
+    const std::string gui = seedPatchedProducts();
+    struct Case {
+        const char* name;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"malformed", "<?xml version=\"1.0\"?>\r\n<Setup>\r\n    <Translator>\r\n        <Value>99</Value>\r\n"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectSettingsUntouchedByTheJob(gui, c.content);
+    }
+}
+
+// Known fault, enable when fixed: the settings editor saves every file it could parse, patched or
+// not, so a file without the patched elements comes back re-serialised (here its attribute quotes).
+TEST(Robustness, SettingsWithoutThePatchedElementsAreNotRewritten) {
+    const std::string gui = seedPatchedProducts();
+    expectSettingsUntouchedByTheJob(
+        gui, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Setup>\r\n    <Other attr='1'>\r\n        "
+             "<Value>1</Value>\r\n    </Other>\r\n</Setup>\r\n");
+}

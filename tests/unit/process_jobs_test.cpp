@@ -1,0 +1,312 @@
+// The installation jobs of the server platform against stub modules: which thread installs what,
+// the step budget, cancel with rollback, and uninstall.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "base/file_utils.h"
+#include "base/port_checker.h"
+#include "base/service_control.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
+#include "components/component_imp.h"
+#include "engine/payload.h"
+#include "engine/process_mgr.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/product_tables.h"
+#include "foundation/tip_presenter.h"
+#include "test_support.h"
+
+using SetUp::CProcessMgr;
+using namespace TestSupport;
+
+namespace {
+
+std::string stubServicePath() {
+    const char* unixPath = std::getenv("SETUP_STUB_SERVICE");
+    if (!unixPath) return std::string();
+    std::string path = std::string("Z:") + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// The platform module whose service tells the machine that the platform is installed.
+std::string serviceOf(int moduleId) { return moduleId == 3 ? "SYS" : "StubModule" + std::to_string(moduleId); }
+
+bool serviceExists(const std::string& name) { return Base::CServerManager::instance().serviceExists(name); }
+
+// What the stub components saw: module ids in the order each thread installed them.
+struct Recorder {
+    std::mutex lock;
+    std::map<std::thread::id, std::vector<int>> byThread;
+    std::vector<int> uninstalled;
+    void installing(int id) {
+        std::lock_guard<std::mutex> guard(lock);
+        byThread[std::this_thread::get_id()].push_back(id);
+    }
+    std::set<std::vector<int>> sequences() {
+        std::lock_guard<std::mutex> guard(lock);
+        std::set<std::vector<int>> result;
+        for (const auto& entry : byThread) result.insert(entry.second);
+        return result;
+    }
+};
+
+// A module recipe: once its archive is unpacked it registers a stub service; removal deletes it.
+class StubModule : public SetUp::CComponentImp {
+public:
+    StubModule(int id, const std::string& root, Recorder& recorder) : CComponentImp(id, root), recorder_(recorder) {}
+    void installing() override { recorder_.installing(id()); }
+    void installed() override {
+        auto archive = SetUp::moduleArchive(id());
+        if (!archive || !Base::pathExists(root() + archive->targetDir + "\\module.txt")) return;
+        Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
+        const std::wstring name = Base::toWide(serviceOf(id()));
+        const std::wstring binary = Base::toWide("\"" + stubServicePath() + "\"");
+        Base::UniqueServiceHandle service(CreateServiceW(manager.get(), name.c_str(), name.c_str(), SERVICE_ALL_ACCESS,
+                                                         SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
+                                                         SERVICE_ERROR_NORMAL, binary.c_str(), nullptr, nullptr,
+                                                         nullptr, nullptr, nullptr));
+    }
+    void unistall() override {
+        {
+            std::lock_guard<std::mutex> guard(recorder_.lock);
+            recorder_.uninstalled.push_back(id());
+        }
+        if (serviceExists(serviceOf(id()))) Base::CServerManager::instance().deleteService(serviceOf(id()));
+    }
+
+private:
+    Recorder& recorder_;
+};
+
+// An engine of its own (never destroyed: the cancel watcher is a detached thread) on stub modules.
+struct Job {
+    CProcessMgr* engine = new CProcessMgr;
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+    std::mutex lock;
+    std::vector<int> reported;
+    std::string root = makeScratchDir("jobs");
+    std::string path = root + "\\Product";
+    Job() {
+        auto rec = recorder;
+        engine->setComponentFactoryForTesting([rec](int id, const std::string& path) {
+            return std::make_shared<StubModule>(id, path, *rec);
+        });
+        engine->setOnProgress([this](int percent) {
+            std::lock_guard<std::mutex> guard(lock);
+            reported.push_back(percent);
+        });
+    }
+    int lastReport() {
+        std::lock_guard<std::mutex> guard(lock);
+        return reported.empty() ? -1 : reported.back();
+    }
+};
+
+// Log lines written under `name` that contain `text`.
+int logLines(const std::string& name, const std::string& text) {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    SetUp::CInstallLog& log = SetUp::CInstallLog::instance();
+    int found = 0;
+    for (const auto& line : splitLines(readFile(log.directory() + "/" + SetUp::CInstallLog::fileNameFor(now))))
+        if (line.find("[" + name + "]") != std::string::npos && line.find(text) != std::string::npos) ++found;
+    return found;
+}
+
+const char* kDatabaseLambda = "SetUp::CProcessMgr::installComponents::<lambda_e19839f4d2feb70c45aec2bac6ed069a>::operator ()";
+const char* kGroup1Lambda = "SetUp::CProcessMgr::installComponents::<lambda_48b007256d4b55104432bcd9f1637334>::operator ()";
+const char* kGroup2Lambda = "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
+const char* kClientLambda = "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
+
+// What the machine shows of any product: services, uninstall records in every view, and files
+// under the test's folder and the public folder.
+std::set<std::string> snapshot(const std::string& root) {
+    std::set<std::string> items;
+    Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ENUMERATE_SERVICE));
+    DWORD needed = 0, count = 0, resume = 0;
+    EnumServicesStatusExW(manager.get(), SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL, nullptr, 0, &needed,
+                          &count, &resume, nullptr);
+    std::vector<BYTE> buffer(needed + 1024);
+    resume = 0;
+    if (EnumServicesStatusExW(manager.get(), SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL, buffer.data(),
+                              static_cast<DWORD>(buffer.size()), &needed, &count, &resume, nullptr)) {
+        auto* rows = reinterpret_cast<ENUM_SERVICE_STATUS_PROCESSW*>(buffer.data());
+        for (DWORD i = 0; i < count; ++i) items.insert("service " + Base::toNarrow(rows[i].lpServiceName));
+    }
+    const std::pair<HKEY, REGSAM> views[] = {{HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY},
+                                             {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
+                                             {HKEY_CURRENT_USER, 0}};
+    for (const auto& view : views) {
+        Base::UniqueHKey key;
+        if (RegOpenKeyExW(view.first, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", 0,
+                          KEY_READ | view.second, key.put()) != ERROR_SUCCESS)
+            continue;
+        wchar_t name[256];
+        for (DWORD i = 0;; ++i) {
+            DWORD length = 256;
+            if (RegEnumKeyExW(key.get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+            items.insert("record " + Base::toNarrow(name));
+        }
+    }
+    std::function<void(const std::string&)> walk = [&](const std::string& dir) {
+        WIN32_FIND_DATAW entry;
+        Base::UniqueFindHandle find(FindFirstFileW(Base::toWide(dir + "\\*").c_str(), &entry));
+        if (!find) return;
+        do {
+            const std::string name = Base::toNarrow(entry.cFileName);
+            if (name == "." || name == "..") continue;
+            items.insert("file " + dir + "\\" + name);
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) walk(dir + "\\" + name);
+        } while (FindNextFileW(find.get(), &entry));
+    };
+    walk(root);
+    walk("C:\\Users\\Public");
+    return items;
+}
+
+std::string describe(const std::set<std::string>& from, const std::set<std::string>& to) {
+    std::string text;
+    for (const auto& item : to)
+        if (!from.count(item)) text += "+ " + item + "\n";
+    for (const auto& item : from)
+        if (!to.count(item)) text += "- " + item + "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(ProcessJobs, CompletePlatformRunsFourGroupThreadsAndStreamServersNone) {
+    Job platform;
+    const std::thread::id job = std::this_thread::get_id();
+    platform.engine->beginJob(100);
+    platform.engine->installComponents({9, 13}, platform.path);
+    EXPECT_EQ(platform.engine->groupThreadsStarted(), 4u);
+    EXPECT_EQ(platform.recorder->sequences(),
+              (std::set<std::vector<int>>{{0, 1}, {2, 5, 6, 7, 8}, {3, 9, 10, 4, 103}}));
+    EXPECT_EQ(platform.recorder->byThread.count(job), 0u) << "the job thread installs no platform module itself";
+    ASSERT_GE(waitForProcessLogLines("Client install time:"), 1);
+    EXPECT_EQ(logLines(kDatabaseLambda, "install and initialize database time: "), 1);
+    EXPECT_EQ(logLines(kGroup1Lambda, "Other server1 install time: "), 1);
+    EXPECT_EQ(logLines(kGroup2Lambda, "Other server2 install time: "), 1);
+    EXPECT_EQ(logLines(kClientLambda, "Client install time: "), 1);
+    EXPECT_EQ(logLines("SetUp::CProcessMgr::installComponents", "Web Service install time: "), 1)
+        << "every module writes its timing line";
+
+    Job stream;
+    stream.engine->beginJob(100);
+    stream.engine->installComponents({12}, stream.path);
+    EXPECT_EQ(stream.engine->groupThreadsStarted(), 0u);
+    ASSERT_EQ(stream.recorder->byThread.size(), 1u);
+    EXPECT_EQ(stream.recorder->byThread.begin()->first, job);
+    EXPECT_EQ(stream.recorder->byThread.begin()->second, (std::vector<int>{102, 103}));
+}
+
+TEST(ProcessJobs, PlatformInstallationSpendsItsBudgetAndUninstallRemovesIt) {
+    Job& job = *new Job;  // the uninstall job is detached: what it reports to must outlive it
+    int allDone = 0;
+    job.engine->setOnAllDone([&] { ++allDone; });
+    job.engine->startServerInstall({9}, job.path, true);
+    EXPECT_EQ(allDone, 1) << "a waited installation reports its end";
+    EXPECT_EQ(job.engine->totalSteps(), 12 + 8);
+    EXPECT_EQ(job.reported.size(), 20u) << "each step of the job reports once";
+    EXPECT_EQ(job.lastReport(), 100);
+    for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103})
+        EXPECT_TRUE(serviceExists(serviceOf(module))) << "module " << module << " unpacked and registered";
+    EXPECT_TRUE(Base::pathExists(job.path + "\\ZOR Servers\\Web Service\\module.txt"));
+
+    // A repair of what the machine shows installed: the platform feature again, in restore mode.
+    Job repair;
+    repair.engine->setInstallPath(job.path);
+    repair.engine->restore(true);
+    EXPECT_TRUE(repair.engine->restoreMode());
+    EXPECT_EQ(repair.engine->totalSteps(), 12 + 8);
+    EXPECT_EQ(repair.lastReport(), 100);
+    EXPECT_EQ(repair.recorder->sequences(),
+              (std::set<std::vector<int>>{{0, 1}, {2, 5, 6, 7, 8}, {3, 9, 10, 4, 103}}));
+
+    // The uninstall road: job on its own thread up to 100 %, then the page removes what is left.
+    {
+        std::lock_guard<std::mutex> guard(job.lock);
+        job.reported.clear();
+    }
+    job.engine->startUninstall();
+    for (int i = 0; i < 300 && job.lastReport() != 100; ++i) Sleep(100);
+    ASSERT_EQ(job.lastReport(), 100);
+    EXPECT_EQ(job.engine->totalSteps(), 12 + 2);
+    job.engine->removeLeftovers();
+    for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103}) EXPECT_FALSE(serviceExists(serviceOf(module))) << module;
+    EXPECT_FALSE(Base::pathExists(job.path));
+    EXPECT_TRUE(job.engine->removeProductFolder());
+}
+
+TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
+    Job job;
+    job.engine->startServerInstall({9}, job.path, true);
+    ASSERT_TRUE(serviceExists("SYS"));
+    Job& modify = *new Job;  // the modify job is detached: what it reports to must outlive it
+    modify.engine->setInstallPath(job.path);
+    modify.engine->startModify({});
+    EXPECT_EQ(modify.engine->totalSteps(), 12 + 6);
+    for (int i = 0; i < 300 && modify.lastReport() != 100; ++i) Sleep(100);
+    ASSERT_EQ(modify.lastReport(), 100);
+    EXPECT_EQ(modify.recorder->uninstalled, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 103}));
+    for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103}) EXPECT_FALSE(serviceExists(serviceOf(module))) << module;
+    EXPECT_TRUE(modify.recorder->byThread.empty()) << "nothing was added";
+    modify.engine->removeLeftovers();  // the record and the product's folders stay after a modify
+}
+
+TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSnapshot) {
+    const std::string root = makeScratchDir("cancel-root");
+    Job job;
+    job.path = root + "\\Product";
+    const std::set<std::string> before = snapshot(root);
+    std::atomic<int> cancelReports{0};
+    const std::wstring moduleFiveStarts =
+        SetUp::translate("startInstall") + Base::toWide(SetUp::componentNameById(5));
+    job.engine->setOnStatusText([&](const std::wstring& text) {
+        if (text == moduleFiveStarts) job.engine->requestCancel();
+    });
+    job.engine->setOnCancelFinished([&] { ++cancelReports; });
+
+    job.engine->startServerInstall({9}, job.path, true);
+    std::vector<int> groupOne;
+    for (const auto& seq : job.recorder->sequences())
+        if (!seq.empty() && seq.front() == 2) groupOne = seq;
+    EXPECT_EQ(groupOne, (std::vector<int>{2, 5})) << "module 5 completes, 6 to 8 are skipped";
+    EXPECT_TRUE(serviceExists(serviceOf(5))) << "the module under way at the cancel ran to its end";
+    EXPECT_GE(waitForProcessLogLines("Web Service install time: "), 1);
+    for (int i = 0; i < 50 && cancelReports == 0; ++i) Sleep(100);
+    Sleep(300);
+    EXPECT_EQ(cancelReports, 1);
+    EXPECT_GE(logLines("SetUp::CProcessMgr::installAllProcess", "product [0] install time = ["), 1);
+
+    job.engine->resumeAfterCancel();
+    job.engine->waitForRollback();
+    const std::set<std::string> after = snapshot(root);
+    EXPECT_TRUE(before == after) << describe(before, after);
+}
+
+TEST(ProcessJobs, TakenDatabasePortEndsTheRunBeforeAnythingChanges) {
+    // Wine reports listening sockets without their owner; a port this run promised elsewhere
+    // counts as taken the same way.
+    Base::CPortChecker::instance().setReservedPorts({5432});
+    SetUp::setTipPresenter([](const std::wstring& text) { fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str()); });
+    Job job;
+    EXPECT_EXIT(job.engine->startServerInstall({9}, job.path, true), ::testing::ExitedWithCode(0),
+                "tip: The port 5432 of the database is occupied. The installation will be cancelled.");
+    EXPECT_FALSE(Base::pathExists(job.path));
+    EXPECT_TRUE(job.recorder->byThread.empty());
+    Base::CPortChecker::instance().setReservedPorts({});
+}
