@@ -1,4 +1,4 @@
-// Whole seconds elapsed, for the duration lines of the log.
+// Time elapsed since a start, for the duration lines of the log.
 #pragma once
 
 #include <ctime>
@@ -11,6 +11,8 @@ public:
     void restart() { startMs_ = clockMs(); }
     // (clock now - clock at start) / 1000, integer division.
     long elapsedSeconds() const { return static_cast<long>((clockMs() - startMs_) / 1000); }
+    // Milliseconds since the start, for the engine's timing lines.
+    int elapsedMilliseconds() const { return static_cast<int>(clockMs() - startMs_); }
 
 private:
     // The processor clock in milliseconds since the process started.

@@ -13,6 +13,7 @@
 #include "base/port_checker.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
+#include "base/stopwatch.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component.h"
@@ -99,16 +100,6 @@ constexpr const char* kGroup2ThreadLog =
     "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
 constexpr const char* kClientThreadLog =
     "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
-
-// Milliseconds for the timing lines.
-class MsClock {
-public:
-    MsClock() : start_(GetTickCount64()) {}
-    int elapsed() const { return static_cast<int>(GetTickCount64() - start_); }
-
-private:
-    ULONGLONG start_;
-};
 
 bool contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -341,20 +332,20 @@ void CProcessMgr::waitForRollback() {
 
 void CProcessMgr::installClientProcess(const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installClientProcess");
-    MsClock clock;
+    Base::Stopwatch clock;
     const std::vector<int> features = {kFeatureClient};
     installRuntimes();
     installComponents(features, path);
     installVideoPlayer(path);
     writeUninstallRecord(path);
     createShortcuts(path);
-    SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsed());
+    SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsedMilliseconds());
     markFinished();
 }
 
 void CProcessMgr::installAllProcess(const std::vector<int>& features, const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installAllProcess");
-    MsClock clock;
+    Base::Stopwatch clock;
     stopRunningProcesses(path);
     unzipAdsResource(features);
     installRuntimes();
@@ -364,7 +355,7 @@ void CProcessMgr::installAllProcess(const std::vector<int>& features, const std:
     progressStep();
     startAgentService(path);
     createShortcuts(path);
-    SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsed());
+    SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsedMilliseconds());
     markFinished();
     if (waitForEnd_) onAllDone_();
 }
@@ -399,30 +390,30 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
             } else {
                 workerThreads_.emplace_back([this, path, runGroup] {
                     SETUP_LOG_NAME(kDatabaseThreadLog);
-                    MsClock clock;
+                    Base::Stopwatch clock;
                     runGroup(kDatabaseGroup);
                     initDatabaseStep(path);
-                    SLOG("install and initialize database time: %d", clock.elapsed());
+                    SLOG("install and initialize database time: %d", clock.elapsedMilliseconds());
                 });
             }
             workerThreads_.emplace_back([runGroup] {
                 SETUP_LOG_NAME(kGroup1ThreadLog);
-                MsClock clock;
+                Base::Stopwatch clock;
                 runGroup(kServerGroup1);
-                SLOG("Other server1 install time: %d", clock.elapsed());
+                SLOG("Other server1 install time: %d", clock.elapsedMilliseconds());
             });
             workerThreads_.emplace_back([runGroup] {
                 SETUP_LOG_NAME(kGroup2ThreadLog);
-                MsClock clock;
+                Base::Stopwatch clock;
                 runGroup(kServerGroup2);
-                SLOG("Other server2 install time: %d", clock.elapsed());
+                SLOG("Other server2 install time: %d", clock.elapsedMilliseconds());
             });
         } else if (feature == kFeatureStream) {
             runGroup(expandFeatures({kFeatureStream}));
         } else if (feature == kFeatureClient) {
             workerThreads_.emplace_back([this, path] {
                 SETUP_LOG_NAME(kClientThreadLog);
-                MsClock clock;
+                Base::Stopwatch clock;
                 if (!isCancelled()) {
                     setStatusText(translate("startInstall") + Base::toWide(componentNameById(kClientModule)));
                     Base::liberateToTemp(kClientSetupFile, kClientSetupResource, "EXE");
@@ -433,7 +424,7 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
                         SLOG("%s is not exist", kClientSetupFile);
                     progressStep();
                 }
-                SLOG("Client install time: %d", clock.elapsed());
+                SLOG("Client install time: %d", clock.elapsedMilliseconds());
             });
         }
     }
@@ -451,12 +442,12 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
         std::lock_guard<std::mutex> lock(touchedLock_);
         touchedModules_.insert(moduleId);
     }
-    MsClock clock;
+    Base::Stopwatch clock;
     component->setId(moduleId);
     component->installing();
     unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state());
     component->installed();
-    SLOG_TEXT(name + Base::formatString(" install time: %d", clock.elapsed()));
+    SLOG_TEXT(name + Base::formatString(" install time: %d", clock.elapsedMilliseconds()));
     setStatusText(translate("installed") + Base::toWide(name));
     progressStep();
 }

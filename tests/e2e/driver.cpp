@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "test_support.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -361,6 +363,28 @@ std::string saveScreenshot(HWND window, const std::string& name) {
     for (char& c : path)
         if (c == '/') c = '\\';
     return savePng(captureClient(window), path) ? path : "";
+}
+
+std::string resourceOf(const std::string& exe, const wchar_t* type, int id) {
+    Base::UniqueLibrary module(LoadLibraryExW(Base::toWide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    if (!module) return "";
+    HRSRC found = FindResourceW(module.get(), MAKEINTRESOURCEW(id), type);
+    HGLOBAL loaded = found ? LoadResource(module.get(), found) : nullptr;
+    const char* data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
+    return data ? std::string(data, SizeofResource(module.get(), found)) : "";
+}
+
+// A copy of setup.exe whose resource (type, id) holds `data`; an empty `data` removes it.
+// Empty when the copy could not be made or does not hold what was asked.
+std::string setupWith(const wchar_t* type, int id, const std::string& data) {
+    const std::string copy = TestSupport::makeScratchDir("setup_copy") + "\\setup.exe";
+    if (!CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(copy).c_str(), FALSE)) return "";
+    HANDLE update = BeginUpdateResourceW(Base::toWide(copy).c_str(), FALSE);
+    if (!update) return "";
+    UpdateResourceW(update, type, MAKEINTRESOURCEW(id), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+                    data.empty() ? nullptr : const_cast<char*>(data.data()), static_cast<DWORD>(data.size()));
+    if (!EndUpdateResourceW(update, FALSE)) return "";
+    return resourceOf(copy, type, id) == data ? copy : "";
 }
 
 }  // namespace E2E

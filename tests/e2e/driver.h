@@ -92,4 +92,10 @@ bool savePng(const Image& image, const std::string& pngPath);
 // Captures the window and writes it to <SETUP_SCREENSHOT_DIR>/<name>.png; returns the path or "".
 std::string saveScreenshot(HWND window, const std::string& name);
 
+// The bytes of resource (type, id) of an executable file; empty when it has none.
+std::string resourceOf(const std::string& exe, const wchar_t* type, int id);
+// A copy of setup.exe whose resource (type, id) holds `data`; an empty `data` removes it.
+// Empty when the copy could not be made or does not hold what was asked.
+std::string setupWith(const wchar_t* type, int id, const std::string& data);
+
 }  // namespace E2E

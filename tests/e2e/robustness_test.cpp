@@ -41,28 +41,6 @@ size_t countLines(const std::vector<std::string>& lines, const std::string& name
     return count;
 }
 
-std::string resourceOf(const std::string& exe, const wchar_t* type, int id) {
-    Base::UniqueLibrary module(LoadLibraryExW(Base::toWide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
-    if (!module) return "";
-    HRSRC found = FindResourceW(module.get(), MAKEINTRESOURCEW(id), type);
-    HGLOBAL loaded = found ? LoadResource(module.get(), found) : nullptr;
-    const char* data = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-    return data ? std::string(data, SizeofResource(module.get(), found)) : "";
-}
-
-// A copy of setup.exe whose resource (type, id) holds `data`; an empty `data` removes it.
-// Empty when the copy could not be made or does not hold what was asked.
-std::string setupWith(const wchar_t* type, int id, const std::string& data) {
-    const std::string copy = makeScratchDir("setup_copy") + "\\setup.exe";
-    if (!CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(copy).c_str(), FALSE)) return "";
-    HANDLE update = BeginUpdateResourceW(Base::toWide(copy).c_str(), FALSE);
-    if (!update) return "";
-    UpdateResourceW(update, type, MAKEINTRESOURCEW(id), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
-                    data.empty() ? nullptr : const_cast<char*>(data.data()), static_cast<DWORD>(data.size()));
-    if (!EndUpdateResourceW(update, FALSE)) return "";
-    return resourceOf(copy, type, id) == data ? copy : "";
-}
-
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -98,7 +76,7 @@ std::string seedClient() {
 }  // namespace
 
 TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
-    const std::string good = resourceOf(E2E::setupExePath(), kXml, kConfigurationId);
+    const std::string good = E2E::resourceOf(E2E::setupExePath(), kXml, kConfigurationId);
     ASSERT_NE(good.find("<Value>Language</Value>"), std::string::npos) << "the build's own configuration";
     struct Case {
         const char* name;
@@ -111,7 +89,7 @@ TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string copy = setupWith(kXml, kConfigurationId, c.document);
+        const std::string copy = E2E::setupWith(kXml, kConfigurationId, c.document);
         ASSERT_FALSE(copy.empty());
         const size_t linesBefore = todaysLog().size();
         E2E::SetupProcess setup("", copy);
@@ -128,7 +106,7 @@ TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
 // A damaged payload must not end on the finish page: the job copies nothing, logs what is
 // missing, and the user is told; the exit code tells whoever started the installer.
 TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
-    const std::string archive = resourceOf(E2E::setupExePath(), kZip, kLanguagePayloadId);
+    const std::string archive = E2E::resourceOf(E2E::setupExePath(), kZip, kLanguagePayloadId);
     ASSERT_GT(archive.size(), 1000u);
     const std::string client = seedClient();
     const std::string settings =
@@ -152,7 +130,7 @@ TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string copy = setupWith(kZip, kLanguagePayloadId, c.payload);
+        const std::string copy = E2E::setupWith(kZip, kLanguagePayloadId, c.payload);
         ASSERT_FALSE(copy.empty());
         const size_t damagedBefore =
             countLines(todaysLog(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged");
@@ -178,7 +156,7 @@ TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
 TEST(Robustness, DamagedStringTablesFallBackAndNeverCrash) {
     const int tableId = chineseSystem() ? kChineseTableId : kEnglishTableId;
     const std::string tableFile = chineseSystem() ? "package_zh.xml" : "package_en.xml";
-    const std::string good = resourceOf(E2E::setupExePath(), kXml, tableId);
+    const std::string good = E2E::resourceOf(E2E::setupExePath(), kXml, tableId);
     const std::string entry = std::string("<character key=\"") + kInstallNowKey + "\">";
     const size_t at = good.find(entry);
     ASSERT_NE(at, std::string::npos);
@@ -204,7 +182,7 @@ TEST(Robustness, DamagedStringTablesFallBackAndNeverCrash) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string copy = setupWith(kXml, tableId, c.table);
+        const std::string copy = E2E::setupWith(kXml, tableId, c.table);
         ASSERT_FALSE(copy.empty());
         const size_t failedBefore =
             countLines(todaysLog(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed");

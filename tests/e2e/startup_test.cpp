@@ -71,17 +71,6 @@ size_t findRunStart(const std::vector<Line>& lines, size_t from) {
     return lines.size();
 }
 
-// A copy of setup.exe whose embedded configuration is replaced by `document`.
-std::string setupWithConfiguration(const std::string& document) {
-    const std::string copy = makeScratchDir("setup_copy") + "\\setup.exe";
-    if (!CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(copy).c_str(), FALSE)) return "";
-    HANDLE update = BeginUpdateResourceW(Base::toWide(copy).c_str(), FALSE);
-    if (!update) return "";
-    UpdateResourceW(update, L"XML", MAKEINTRESOURCEW(260), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
-                    const_cast<char*>(document.data()), static_cast<DWORD>(document.size()));
-    return EndUpdateResourceW(update, FALSE) ? copy : "";
-}
-
 }  // namespace
 
 TEST(Startup, EachRunAppendsItsBannerToTheDaysLog) {
@@ -100,7 +89,7 @@ TEST(Startup, EachRunAppendsItsBannerToTheDaysLog) {
 }
 
 TEST(Startup, AnUnreadableConfigurationEndsTheRunWithAMessageAndNoLog) {
-    const std::string copy = setupWithConfiguration("<Configs><BrandType><Value>0</Value>");
+    const std::string copy = E2E::setupWith(L"XML", 260, "<Configs><BrandType><Value>0</Value>");
     ASSERT_FALSE(copy.empty()) << "the copy's resource could be replaced";
     const size_t linesBefore = splitLines(readFile(todaysLogPath())).size();
 
