@@ -8,32 +8,61 @@ endif()
 
 set(SETUP_PAYLOAD_DIR "${CMAKE_BINARY_DIR}/payload")
 
-# Payload archives packed at build time from payload/<name>/ (7z, LZMA2).
+# Payload archives packed at build time from payload/<name>/ (7z, LZMA2). EXTRA files are added
+# at the archive's root (built programs the payload needs).
 function(setup_payload_archive name)
+  cmake_parse_arguments(A "" "" "EXTRA" ${ARGN})
   set(source "${CMAKE_CURRENT_SOURCE_DIR}/payload/${name}")
   set(archive "${SETUP_PAYLOAD_DIR}/${name}.7z")
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${source}/*")
+  set(extra_commands "")
+  foreach(file IN LISTS A_EXTRA)
+    list(APPEND extra_commands COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" "${file}")
+  endforeach()
   add_custom_command(OUTPUT "${archive}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${SETUP_PAYLOAD_DIR}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${SETUP_PAYLOAD_DIR}/modules"
     COMMAND ${CMAKE_COMMAND} -E rm -f "${archive}"
     COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" .
+    ${extra_commands}
     WORKING_DIRECTORY "${source}"
-    DEPENDS ${inputs}
+    DEPENDS ${inputs} ${A_EXTRA}
     COMMENT "Packing ${name}.7z")
   set_property(GLOBAL APPEND PROPERTY SETUP_PAYLOAD_ARCHIVES "${archive}")
 endfunction()
 
 setup_payload_archive(Language)
-# The helpers of the server modules' recipes; the language pack has no server module and stays lean.
+setup_payload_archive(OpensslCreateCert)
+
+# Module archives, "resource id|archive name": payload/modules/<archive name>/ is packed into
+# <archive name>.7z. These are test payloads (stand-in modules whose scripts register our stub
+# service under the module's real service name), so that every server road runs end to end here.
+set(SETUP_MODULE_PAYLOADS
+)
+set(SETUP_MODULE_RESOURCES "")
+foreach(entry IN LISTS SETUP_MODULE_PAYLOADS)
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 id)
+  list(GET parts 1 name)
+  setup_payload_archive("modules/${name}" EXTRA "${SETUP_STUB_SERVICE_EXE}")
+  list(APPEND SETUP_MODULE_RESOURCES "ZIP|${id}|${SETUP_PAYLOAD_DIR}/modules/${name}.7z")
+endforeach()
+get_property(SETUP_PAYLOAD_ARCHIVES GLOBAL PROPERTY SETUP_PAYLOAD_ARCHIVES)
+add_custom_target(setup_payloads DEPENDS ${SETUP_PAYLOAD_ARCHIVES})
+add_dependencies(setup_payloads service_config stub_service)
+
+# What a server or client build carries beyond the language pack: the recipes' helpers and the
+# modules. The language pack has no server module and stays lean; the end-to-end tests turn a copy
+# of it into another product with this kit (written to kits/server.txt, one "type|id|file" a line).
+set(SETUP_SERVER_KIT
+  "BAT|392|${CMAKE_CURRENT_SOURCE_DIR}/payload/killprocess.bat"
+  "ZIP|399|${SETUP_PAYLOAD_DIR}/OpensslCreateCert.7z"
+  "EXE|422|${SETUP_SERVICE_CONFIG_EXE}"
+  ${SETUP_MODULE_RESOURCES})
+string(REPLACE ";" "\n" kit_text "${SETUP_SERVER_KIT}")
+file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/kits/server.txt" CONTENT "${kit_text}\n")
 set(SETUP_CARRIES_SERVER_HELPERS OFF)
 if(NOT SETUP_PRODUCT STREQUAL "Language")
   set(SETUP_CARRIES_SERVER_HELPERS ON)
-  setup_payload_archive(OpensslCreateCert)
-endif()
-get_property(SETUP_PAYLOAD_ARCHIVES GLOBAL PROPERTY SETUP_PAYLOAD_ARCHIVES)
-add_custom_target(setup_payloads DEPENDS ${SETUP_PAYLOAD_ARCHIVES})
-if(SETUP_CARRIES_SERVER_HELPERS)
-  add_dependencies(setup_payloads service_config)
 endif()
 
 # type | id | file
@@ -44,10 +73,7 @@ set(SETUP_CUSTOM_RESOURCES
   "RTF|323|${CMAKE_CURRENT_SOURCE_DIR}/resources/license/license.rtf"
 )
 if(SETUP_CARRIES_SERVER_HELPERS)
-  list(APPEND SETUP_CUSTOM_RESOURCES
-    "BAT|392|${CMAKE_CURRENT_SOURCE_DIR}/payload/killprocess.bat"
-    "ZIP|399|${SETUP_PAYLOAD_DIR}/OpensslCreateCert.7z"
-    "EXE|422|${SETUP_SERVICE_CONFIG_EXE}")
+  list(APPEND SETUP_CUSTOM_RESOURCES ${SETUP_SERVER_KIT})
 endif()
 
 # Skin bitmaps, drawn at build time by tools/make-skin.py with the brand of the configuration document.

@@ -16,7 +16,11 @@ std::string setupExePath() { return windowsPathFromEnv("SETUP_EXE"); }
 
 std::string windowsPathFromEnv(const char* variable) {
     const char* path = std::getenv(variable);
-    std::string text = path ? path : "";
+    return windowsPath(path ? path : "");
+}
+
+std::string windowsPath(const std::string& unixPath) {
+    std::string text = unixPath;
     for (char& c : text)
         if (c == '/') c = '\\';
     if (!text.empty() && text[0] == '\\') text = "Z:" + text;
@@ -385,6 +389,39 @@ std::string setupWith(const wchar_t* type, int id, const std::string& data) {
                     data.empty() ? nullptr : const_cast<char*>(data.data()), static_cast<DWORD>(data.size()));
     if (!EndUpdateResourceW(update, FALSE)) return "";
     return resourceOf(copy, type, id) == data ? copy : "";
+}
+
+std::string setupWithResources(const std::vector<ResourceChange>& changes) {
+    const std::string copy = TestSupport::makeScratchDir("setup_copy") + "\\setup.exe";
+    if (!CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(copy).c_str(), FALSE)) return "";
+    HANDLE update = BeginUpdateResourceW(Base::toWide(copy).c_str(), FALSE);
+    if (!update) return "";
+    bool complete = true;
+    for (const ResourceChange& change : changes) {
+        const std::string data = change.file.empty() ? "" : TestSupport::readFile(change.file);
+        if (!change.file.empty() && data.empty()) complete = false;
+        if (!UpdateResourceW(update, change.type.c_str(), MAKEINTRESOURCEW(change.id),
+                             MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), data.empty() ? nullptr : const_cast<char*>(data.data()),
+                             static_cast<DWORD>(data.size())))
+            complete = false;
+    }
+    if (!EndUpdateResourceW(update, !complete) || !complete) return "";
+    return copy;
+}
+
+std::string setupAsProduct(const std::string& document) {
+    std::vector<ResourceChange> changes = {
+        {L"XML", 260, windowsPathFromEnv("SETUP_CONFIG_DIR") + "\\" + document + ".xml"}};
+    const std::string kit = TestSupport::readFile(windowsPathFromEnv("SETUP_SERVER_KIT"));
+    if (kit.empty()) return "";
+    for (const std::string& line : TestSupport::splitLines(kit)) {
+        const size_t first = line.find('|');
+        const size_t second = line.find('|', first + 1);
+        if (first == std::string::npos || second == std::string::npos) continue;
+        changes.push_back({Base::toWide(line.substr(0, first)), std::stoi(line.substr(first + 1, second - first - 1)),
+                           windowsPath(line.substr(second + 1))});
+    }
+    return setupWithResources(changes);
 }
 
 }  // namespace E2E

@@ -98,4 +98,19 @@ std::string resourceOf(const std::string& exe, const wchar_t* type, int id);
 // Empty when the copy could not be made or does not hold what was asked.
 std::string setupWith(const wchar_t* type, int id, const std::string& data);
 
+// One resource of a copy of setup.exe: the bytes of `file` (Windows path); removed when `file` is empty.
+struct ResourceChange {
+    std::wstring type;
+    int id;
+    std::string file;
+};
+// A copy of setup.exe with every change applied in one update; empty on failure.
+std::string setupWithResources(const std::vector<ResourceChange>& changes);
+// A copy of the language pack's setup.exe that installs another product of the suite: the
+// configuration document resources/config/<document>.xml (SETUP_CONFIG_DIR) in place of its own,
+// plus what server and client builds carry (the kit listed in SETUP_SERVER_KIT).
+std::string setupAsProduct(const std::string& document);
+// A Unix path as a Windows path through drive Z: (Windows paths are returned as they are).
+std::string windowsPath(const std::string& unixPath);
+
 }  // namespace E2E
