@@ -35,6 +35,10 @@ public:
     std::atomic<bool> serverSelected{false};
     std::atomic<bool> streamSelected{false};
     std::atomic<bool> clientSelected{false};
+    // Maintenance page: the action chosen (1 repair, 2 modify, 3 remove; 0 none yet), and whether
+    // a modify that drops the installed server deletes the database data folder after the job.
+    std::atomic<int> maintenanceChoice{0};
+    std::atomic<bool> dropDatabaseData{false};
 
 private:
     std::shared_ptr<SetUp::CRegeditInfo> reader_;

@@ -20,6 +20,9 @@ private:
     int selectRoad();
     int runWizard();
     int runSilent();
+    int runSilentServerInstall(int productType);
+    int runMaintenance();
+    int runUpgrade();
 
     std::wstring commandLine_;  // raw text after the program name, untokenised
     std::string narrowCommandLine_;

@@ -334,10 +334,7 @@ void CComponent::StartWatchDogService() const {
     openAgentGui();
 }
 
-void CADSComponent::installing() {
-    SETUP_LOG_NAME("SetUp::CADSComponent::installing");
-    SLOG("start installing component[%d]", id_);
-    if (id_ != 103) return;  // the database (0, 1) and the ADS server (4) have no steps here yet
+void CADSComponent::agentInstalling() {
     const AgentPaths paths(root_);
     if (isUpgrade() && versionBefore(previousVersion(), kOldLayoutBefore)) moveOldLayout(root_, paths);
     stopAgentProcesses(*this, paths);
@@ -345,10 +342,7 @@ void CADSComponent::installing() {
     saveSettings(paths, adsKeptSettings(*this));
 }
 
-void CADSComponent::installed() {
-    SETUP_LOG_NAME("SetUp::CADSComponent::installed");
-    SLOG("start installed component[%d]", id_);
-    if (id_ != 103) return;
+void CADSComponent::agentInstalled() {
     const AgentPaths paths(root_);
     if (isRepair() || isUpgrade()) restore(paths.cert, paths.certBackup);
     else createCertificate(paths);

@@ -13,10 +13,8 @@ class CComponent : public CComponentImp {
 public:
     CComponent(int id, std::string root, ComponentContext context = ComponentContext::current());
 
-    // Recipes dispatched on the component id. The core servers (2, 3, 4, 8), the database (0, 1),
-    // the web service (5), the storage access component (300, 301) and the OpenAPI parts (200-207)
-    // have no steps here yet: their entries do nothing, and `unistall` still runs the common tail
-    // (the module's folder is deleted and a leftover folder logged).
+    // Recipes dispatched on the component id. An id without a recipe does nothing, and `unistall`
+    // still runs the common tail (the module's folder is deleted and a leftover folder logged).
     void installing() override;
     void installed() override;
     void unistall() override;
@@ -55,7 +53,64 @@ public:
     // The product's code for a Windows UI language; "0" for every language it does not number.
     static std::string languageCode(unsigned short langId);
 
+    // Web service (5), web_service_component.cpp; storage access component (300, 301),
+    // sac_component.cpp; OpenAPI bundle (200-207), openapi_component.cpp; streaming and
+    // device-access servers (6, 7, 9, 10, 102), stream_components.cpp.
+    // FindLine that also copies the line found into `found` (left unchanged when none matches).
+    static int FindLine(const std::string& file, const std::string& text, int start, std::string& found);
+    // After the web service's archive: service parameters, its script, the ports (port dialog).
+    void NginxInstalled();
+    void NodejsInstalled();
+    void ZDSPServerInstalled();
+
+    // Database (ids 0 and 1), database_component.cpp and db_upgrade_component.cpp.
+    // After every module is in place: starts the database service (ten attempts) and runs its
+    // creation script. When the service does not start, tells the user and aborts the job.
+    void initDatabase() const;
+    // After the job of a same-version installation: the deployment kind back into SYS's settings.
+    void RestoreDeploymentSettings() const;
+
 protected:
+    // Database (ids 0 and 1).
+    void DatabaseInstalled();
+    void databaseUninstall();
+    void DBUpgradeInstalled();
+    // Core servers, core_server_component.cpp: ZOR (2), SYS (3), ADS (4), KPS (8).
+    void zorInstalling();
+    void zorInstalled();
+    void zorUninstall();
+    void sysInstalling();
+    void sysInstalled();
+    void sysUninstall();
+    void adsInstalling();
+    void adsInstalled();
+    void adsUninstall();
+    void kpsInstalling();
+    void kpsInstalled();
+    void kpsUninstall();
+
+    // Web service (5), storage access component (300, 301), OpenAPI bundle (200-207), streaming
+    // and device-access servers (6, 7, 9, 10, 102).
+    void nginxInstalling();
+    void nginxDownloads();
+    void nginxCertificate();
+    void nginxUninstall();
+    void sacInstalling();
+    void sacInstalled();
+    void sacUninstall();
+    void mdbInstalled();
+    void mdbUninstall();
+    void openApiInstalling();
+    void openApiInstalled();
+    void openApiUninstall();
+    void belvaneTakeDown() const;
+    void serverInstalling();
+    void serverInstalled();
+    void serverUninstall();
+    // The old "listen" lines of nginx.conf, carried from `installing` to `installed` in an upgrade.
+    std::string webListenLine_;
+    std::string sslListenLine_;
+
     void clientInstalling();
     void clientInstalled();
     void clientUninstall();
@@ -76,10 +131,23 @@ public:
     CADSComponent(int id, std::string root, ComponentContext context = ComponentContext::current());
     void installing() override;
     void installed() override;
+
+protected:
+    // Database (ids 0 and 1): a hot-standby node keeps its database folder across a repair.
+    void databaseInstalling();
+    void databaseInstalled();
+    void DBUpgradeInstalled();
+    // ADS server (id 4).
+    void adsInstalling();
+    void adsInstalled();
+    // Watchdog agent (id 103).
+    void agentInstalling();
+    void agentInstalled();
 };
 
 // Version tests of the recipes against a fixed threshold.
 bool versionBefore(const std::string& previous, const std::string& threshold);   // previous older
 bool versionAtLeast(const std::string& previous, const std::string& threshold);  // equal or newer
+bool versionAfter(const std::string& previous, const std::string& threshold);    // strictly newer
 
 }  // namespace SetUp

@@ -13,6 +13,7 @@ ComponentContext ComponentContext::current() {
     context.installMode = state.installMode;
     context.serverSelected = state.serverSelected;
     context.streamSelected = state.streamSelected;
+    context.installedState = state.state();
     return context;
 }
 

@@ -197,8 +197,11 @@ void CComponentImp::SetXmlAttribute(const std::string& file1, const std::string&
     const std::string program = Base::tempDir() + kServiceConfigProgram;
     for (const std::string* file : {&file1, &file2}) {
         if (!Base::pathExists(*file)) continue;
-        RunProgramAndWait(program, "--xml-filepath=" + *file + " --xml-path=" + elementPath +
-                                       " --type=attr --attr=" + attribute + " " + "1");
+        // A path with blanks (every module lies under "ZOR Servers") must reach the helper as one argument.
+        std::string fileArgument = "--xml-filepath=" + *file;
+        if (fileArgument.find(' ') != std::string::npos) fileArgument = quoted(fileArgument);
+        RunProgramAndWait(program, fileArgument + " --xml-path=" + elementPath + " --type=attr --attr=" + attribute +
+                                       " " + "1");
     }
 }
 

@@ -17,6 +17,7 @@ struct ComponentContext {
     int installMode = 0;          // 0 ordinary, 1 and 2 the hot-spare deployments
     bool serverSelected = false;  // feature selection: server platform, stream servers
     bool streamSelected = false;
+    int installedState = 1;       // installed-state record: 1 none, 2 same version, 3 older, 6 newer
 
     // The context of the running job: upgrade and version from the installed state, repair from the
     // process manager. An upgrade never counts as a repair.

@@ -1,5 +1,6 @@
 // The language pack job: the translation folders of the payload go into every installed product
 // of the suite, then each product's language settings are written.
+#include "base/copy_check.h"
 #include "base/file_utils.h"
 #include "base/versions.h"
 #include "components/component.h"
@@ -37,10 +38,27 @@ constexpr TranslationCopy kClientPlugins = {"\\Client\\MultiLanguagePlugin", "\\
 constexpr const TranslationCopy* kPayloadLayout[] = {&kAgentTranslations, &kWebTranslations, &kClientTranslations,
                                                      &kRemoteConfigTranslations, &kClientPlugins};
 
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 // The copies are waited for: the settings writers that follow look at what they produced, and the
-// temporary folder they copy from is removed when the wizard closes.
-void copyTranslations(const std::string& unpacked, const std::string& location, const TranslationCopy& copy) {
-    CComponentImp::CopyDirAndWait(kXcopyTree, unpacked + copy.source, location + copy.target);
+// temporary folder they copy from is removed when the wizard closes. The copy command's own result
+// is not reliable (a file held open or a folder that cannot be written only shows on its console),
+// so what arrived is compared with the payload. Returns the target folder when files are missing.
+std::string copyTranslations(const std::string& unpacked, const std::string& location, const TranslationCopy& copy) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::installLanguagePack");
+    const std::string source = unpacked + copy.source;
+    const std::string target = location + copy.target;
+    SLOG("copy [%s] to [%s]", source.c_str(), target.c_str());
+    CComponentImp::CopyDirAndWait(kXcopyTree, source, target);
+    const std::vector<std::string> missing = Base::filesNotCopied(source, target);
+    if (missing.empty()) return "";
+    SLOG("not deployed to [%s]: %u file(s) missing or different: %s", target.c_str(),
+         static_cast<unsigned>(missing.size()), joined(missing).c_str());
+    return target;
 }
 
 // The first payload folder missing under `unpacked`; empty when the layout is complete.
@@ -52,8 +70,24 @@ std::string missingPayloadFolder(const std::string& unpacked) {
 
 }  // namespace
 
+std::vector<std::string> CProcessMgr::undeployedTranslations() const {
+    std::lock_guard<std::mutex> lock(undeployedLock_);
+    return undeployed_;
+}
+
 void CProcessMgr::installLanguagePack() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installLanguagePack");
+    {
+        std::lock_guard<std::mutex> lock(undeployedLock_);
+        undeployed_.clear();
+    }
+    auto deployTranslations = [this](const std::string& unpacked, const std::string& location,
+                                     const TranslationCopy& copy) {
+        const std::string notDeployed = copyTranslations(unpacked, location, copy);
+        if (notDeployed.empty()) return;
+        std::lock_guard<std::mutex> lock(undeployedLock_);
+        undeployed_.push_back(notDeployed);
+    };
     const std::string unpacked = Base::tempDir() + kLanguageFolder;
     // The finish page leaves the temporary folder behind: without this, a damaged archive would
     // pass for complete over the folders an earlier run unpacked.
@@ -79,14 +113,14 @@ void CProcessMgr::installLanguagePack() {
     CComponent language(kLanguageComponentId, "");
 
     if (!platform.empty() && !isCancelled()) {
-        copyTranslations(unpacked, platform, kAgentTranslations);
-        copyTranslations(unpacked, platform, kWebTranslations);
+        deployTranslations(unpacked, platform, kAgentTranslations);
+        deployTranslations(unpacked, platform, kWebTranslations);
         language.SetAgentGuiLanguage();
     }
     progressStep();
 
     if (!ads.empty() && !isCancelled()) {
-        copyTranslations(unpacked, ads, kAgentTranslations);
+        deployTranslations(unpacked, ads, kAgentTranslations);
         language.SetAgentGuiLanguage();
     }
     progressStep();
@@ -94,12 +128,18 @@ void CProcessMgr::installLanguagePack() {
     for (HKEY root : {HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER}) {
         const std::string& client = root == HKEY_LOCAL_MACHINE ? machineClient : userClient;
         if (!client.empty() && !isCancelled()) {
-            copyTranslations(unpacked, client, kClientTranslations);
+            deployTranslations(unpacked, client, kClientTranslations);
             if (Base::versionMatches(regeditInfo_->displayVersion(PT_Client, root), kRemoteConfigSince,
                                      Base::kVersionEqual | Base::kVersionNewer))
-                copyTranslations(unpacked, client, kRemoteConfigTranslations);
-            copyTranslations(unpacked, client, kClientPlugins);
+                deployTranslations(unpacked, client, kRemoteConfigTranslations);
+            deployTranslations(unpacked, client, kClientPlugins);
             language.SetClientLanguage(root);
+        }
+        if (root == HKEY_CURRENT_USER) {
+            // Settled before the last step: its 100 % makes the page ask for the outcome.
+            const std::vector<std::string> undeployed = undeployedTranslations();
+            if (undeployed.empty()) SLOG("language deployment complete");
+            else SLOG("language deployment incomplete, not deployed: %s", joined(undeployed).c_str());
         }
         progressStep();
     }

@@ -54,7 +54,7 @@ constexpr const char* kComponentLogFolder = "/installation log";
 constexpr const char* kCopyNoCoverArchive = "CopyNoCover.7z";
 constexpr int kCopyNoCoverResource = 4;
 constexpr const char* kCopyNoCoverFolder = "CopyNoCover";
-constexpr const char* kCopyNoCoverScript = "\\CopyNoCover.bat";
+constexpr const char* kCopyNoCoverScript = "CopyNoCover.bat";
 
 // What the nested ADS installer stages, in this order.
 struct StagedArchive {
@@ -110,8 +110,10 @@ void unpackModule(const std::string& installPath, int moduleId, bool extract, bo
         unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP");
         const std::string staged = temp + componentNameById(kDatabaseModule);
         unrarComponents(staged, row->archiveName, row->resourceId, false, "ZIP");
-        CComponentImp::RunCommand(temp + kCopyNoCoverFolder + kCopyNoCoverScript,
-                                  staged + "\" \"" + installPath + row->targetDir);
+        // Run from its folder: a "cmd /c" line that begins with a quote loses its outer quotes,
+        // which breaks a quoted script followed by quoted arguments.
+        CComponentImp::RunScriptWithPath(temp + kCopyNoCoverFolder, kCopyNoCoverScript,
+                                         staged + "\" \"" + installPath + row->targetDir);
         return;
     }
     unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");

@@ -160,6 +160,14 @@ void CProcessMgr::setOnAllDone(Callback callback) { onAllDone_ = std::move(callb
 void CProcessMgr::setOnCancelFinished(Callback callback) { onCancelFinished_ = std::move(callback); }
 void CProcessMgr::setOnAbort(Callback callback) { onAbort_ = std::move(callback); }
 
+void CProcessMgr::abortJob() {
+    {
+        std::lock_guard<std::mutex> lock(cancelLock_);
+        cancelRequested_ = true;
+    }
+    if (onAbort_) onAbort_();
+}
+
 void CProcessMgr::beginJob(int totalSteps) {
     std::lock_guard<std::mutex> lock(stepLock_);
     currentStep_ = 0;
@@ -492,10 +500,15 @@ void CProcessMgr::initDatabaseStep(const std::string& path) {
     if (isCancelled()) return;
     setStatusText(translate("INITDATA"));
     const int type = CProductConfig::instance().productType();
-    if (type == PT_FULL || type == PT_ADS || type == PT_OpenAPI)
-        // The database component's initialisation recipes (initDatabase, RestoreDeploymentSettings)
-        // do not exist yet.
-        SLOG_TEXT("database initialisation recipe of " + path + " not available");
+    if (type != PT_FULL && type != PT_ADS && type != PT_OpenAPI) return;
+    if (componentFactory_) {
+        // Stand-in modules of a test job: there is no database of theirs to initialise.
+        SLOG_TEXT("database initialisation of " + path + " left to the substituted components");
+        return;
+    }
+    CComponent database(kDatabaseModule, path);
+    database.initDatabase();
+    if (type == PT_FULL) database.RestoreDeploymentSettings();
 }
 
 void CProcessMgr::startAgentService(const std::string& path) {

@@ -60,6 +60,9 @@ public:
     void setOnAllDone(Callback callback);
     void setOnCancelFinished(Callback callback);
     void setOnAbort(Callback callback);
+    // A recipe met a fatal condition and has told the user: no later module or step of the job
+    // runs (nothing more gets registered while the page ends the process), then onAbort.
+    void abortJob();
 
     // The language pack job (five steps) on a detached thread.
     void startLanguageInstall();
@@ -141,6 +144,9 @@ public:
 
     // The language pack job itself (thread body); public for the silent road and for tests.
     void installLanguagePack();
+    // Target folders the last language job could not fill with every payload file; empty after a
+    // complete deployment. Settled before the job reports 100 %.
+    std::vector<std::string> undeployedTranslations() const;
 
     // Starts counting a job of `totalSteps` steps (what each start operation does first).
     void beginJob(int totalSteps);
@@ -190,6 +196,9 @@ private:
     std::mutex touchedLock_;
     std::set<int> touchedModules_;
     std::vector<int> toAdd_, toRemove_;
+
+    mutable std::mutex undeployedLock_;  // guards undeployed_
+    std::vector<std::string> undeployed_;
 
     // Set once the rollback of a cancelled installation has run to its end.
     std::mutex rollbackLock_;

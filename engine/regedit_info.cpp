@@ -114,6 +114,16 @@ std::string CRegeditInfo::installLocation(int type, HKEY root) const {
     return readValue(Names::kInstallLocation, type, root);
 }
 
+std::string clientRecordLocation(bool machineWide) {
+    InstallScope& scope = InstallScope::instance();
+    const bool previous = scope.perMachine();
+    scope.setPerMachine(machineWide);
+    const std::string location =
+        CRegeditInfo().installLocation(PT_Client, machineWide ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER);
+    scope.setPerMachine(previous);
+    return location;
+}
+
 std::string CRegeditInfo::currentDisplayVersion() const {
     int type = config_->productType();
     if (type != PT_Client) {

@@ -34,6 +34,10 @@ struct RegeditNames {
 // Readers accept at most this much value data: 1023 wide characters and the terminator.
 constexpr DWORD kRecordValueMaxBytes = 2048;
 
+// The control client's install location in the machine-wide (`machineWide`) or the current
+// user's records; the scope is switched to the record's own while reading, then restored.
+std::string clientRecordLocation(bool machineWide);
+
 class CRegeditInfo {
 public:
     // Answers whether a Windows service of that name exists.

@@ -32,23 +32,38 @@ endfunction()
 
 setup_payload_archive(Language)
 setup_payload_archive(OpensslCreateCert)
+# The database of a repair or upgrade is merged, never overwritten (resource "ZIP" 4).
+setup_payload_archive(CopyNoCover)
 
 # Module archives, "resource id|archive name": payload/modules/<archive name>/ is packed into
 # <archive name>.7z. These are test payloads (stand-in modules whose scripts register our stub
 # service under the module's real service name), so that every server road runs end to end here.
 set(SETUP_MODULE_PAYLOADS
+  "403|Client"
+  # Web service, streaming and device-access servers. Resource 244 is the one streaming server
+  # archive: the Streaming Gateway (6) takes it as "StreamingGateway.7z", the Stream Media Server
+  # (102) as "SMS.7z".
+  "246|WebService" "244|StreamingGateway" "245|SWMS" "284|ThirdPluginServer" "241|ZDSPServer"
+  # OpenAPI bundle
+  "482|jre" "484|nodejs" "486|redis" "483|minio" "479|belvane" "485|OpenDataServer" "480|Document" "481|QxVideoSDK"
+  # Storage access component
+  "501|sac" "502|mdb"
+  # Database, its upgrade tool and the core servers (ZOR, module 2, has no archive)
+  "240|PostgreSQL9.6.13" "281|DBUpgradeTool" "282|SYS" "237|ADS" "285|KPS"
 )
+# Built programs a module archive carries beside the stub service: SETUP_MODULE_EXTRA_<archive name>.
+set(SETUP_MODULE_EXTRA_DBUpgradeTool "${SETUP_DB_UPGRADE_TOOL_EXE}")
 set(SETUP_MODULE_RESOURCES "")
 foreach(entry IN LISTS SETUP_MODULE_PAYLOADS)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 id)
   list(GET parts 1 name)
-  setup_payload_archive("modules/${name}" EXTRA "${SETUP_STUB_SERVICE_EXE}")
+  setup_payload_archive("modules/${name}" EXTRA "${SETUP_STUB_SERVICE_EXE}" ${SETUP_MODULE_EXTRA_${name}})
   list(APPEND SETUP_MODULE_RESOURCES "ZIP|${id}|${SETUP_PAYLOAD_DIR}/modules/${name}.7z")
 endforeach()
 get_property(SETUP_PAYLOAD_ARCHIVES GLOBAL PROPERTY SETUP_PAYLOAD_ARCHIVES)
 add_custom_target(setup_payloads DEPENDS ${SETUP_PAYLOAD_ARCHIVES})
-add_dependencies(setup_payloads service_config stub_service)
+add_dependencies(setup_payloads service_config stub_service db_upgrade_tool)
 
 # What a server or client build carries beyond the language pack: the recipes' helpers and the
 # modules. The language pack has no server module and stays lean; the end-to-end tests turn a copy
@@ -57,6 +72,10 @@ set(SETUP_SERVER_KIT
   "BAT|392|${CMAKE_CURRENT_SOURCE_DIR}/payload/killprocess.bat"
   "ZIP|399|${SETUP_PAYLOAD_DIR}/OpensslCreateCert.7z"
   "EXE|422|${SETUP_SERVICE_CONFIG_EXE}"
+  "ZIP|4|${SETUP_PAYLOAD_DIR}/CopyNoCover.7z"
+  "XML|423|${CMAKE_CURRENT_SOURCE_DIR}/payload/SacConfig.xml"
+  "BAT|471|${CMAKE_CURRENT_SOURCE_DIR}/resources/server/Qx_CheckInfo.bat"
+  "XML|472|${CMAKE_CURRENT_SOURCE_DIR}/resources/server/ServerConfig.txt"
   ${SETUP_MODULE_RESOURCES})
 string(REPLACE ";" "\n" kit_text "${SETUP_SERVER_KIT}")
 file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/kits/server.txt" CONTENT "${kit_text}\n")

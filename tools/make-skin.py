@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the installer's skin bitmaps (24-bit BMP) from parameters: page backgrounds with the brand
+"""Draws the installer's skin bitmaps (BMP) from parameters: page backgrounds with the brand
 lettering, picture-button image sets, icons and marks. Pure Python, no imaging library.
 
     make-skin.py --config <configuration document> --out <directory> ID [ID ...]
@@ -258,18 +258,32 @@ def text_width(text, scale, tracking=1):
 
 
 def write_bmp(path, canvas):
-    stride = (canvas.width * 3 + 3) & ~3
-    data = bytearray()
-    for y in range(canvas.height - 1, -1, -1):
-        row = bytearray()
-        for r, g, b in canvas.pixels[y]:
-            row += bytes((b, g, r))
-        row += b"\0" * (stride - len(row))
-        data += row
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(data), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    """8-bit with a palette when the picture has at most 256 colours (lossless, a third of the
+    size in the installer and in memory), else 24-bit."""
+    colours = sorted({pixel for row in canvas.pixels for pixel in row})
+    if len(colours) <= 256:
+        index = {colour: i for i, colour in enumerate(colours)}
+        stride = (canvas.width + 3) & ~3
+        data = bytearray()
+        for y in range(canvas.height - 1, -1, -1):
+            row = bytes(index[pixel] for pixel in canvas.pixels[y])
+            data += row + b"\0" * (stride - len(row))
+        palette = b"".join(bytes((b, g, r, 0)) for r, g, b in colours)
+        bits, used = 8, len(colours)
+    else:
+        stride = (canvas.width * 3 + 3) & ~3
+        data = bytearray()
+        for y in range(canvas.height - 1, -1, -1):
+            row = bytearray()
+            for r, g, b in canvas.pixels[y]:
+                row += bytes((b, g, r))
+            data += row + b"\0" * (stride - len(row))
+        palette, bits, used = b"", 24, 0
+    offset = 54 + len(palette)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(data), 0, 0, offset)
+    info = struct.pack("<IiiHHIIiiII", 40, canvas.width, canvas.height, 1, bits, 0, len(data), 2835, 2835, used, used)
     with open(path, "wb") as out:
-        out.write(header + info + data)
+        out.write(header + info + palette + data)
 
 
 # ---------------------------------------------------------------- backgrounds
@@ -462,7 +476,7 @@ def painters(brand):
         358: lambda: close_button("normal", TIP),
         # Check boxes: hover, checked, normal, disabled, disabled-checked.
         340: lambda: check_box("hover"), 342: lambda: check_box("checked"), 341: lambda: check_box("normal"),
-        347: lambda: check_box("disabled_checked"),
+        347: lambda: check_box("disabled"),
         431: lambda: check_box("hover"), 429: lambda: check_box("checked"), 432: lambda: check_box("normal"),
         446: lambda: check_box("checked"), 434: lambda: check_box("normal"),
         430: lambda: check_box("hover"), 445: lambda: check_box("checked"), 433: lambda: check_box("normal"),

@@ -6,6 +6,10 @@
 #   SETUP_WINE_GUI=1     give Wine a virtual X display (Xvfb)
 #   SETUP_WINE_KEEP=1    keep the fresh copy for inspection (its path goes to stderr)
 #   SETUP_WINE_LOADER    wine (32-bit programs) or /usr/lib/wine/wine64 (the 64-bit test flavour)
+#   SETUP_WINE_C_FREE_KB drive C: of the fresh copy lives on a tmpfs sized so that Windows
+#                        programs see exactly this much free space at start (needs root)
+#   SETUP_WINE_READONLY_DRIVE  "<letter>:<folder>": the fresh copy gets drive <letter>: holding a
+#                        copy of <folder> on a read-only tmpfs, which no program can change (needs root)
 set -uo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -38,13 +42,50 @@ else
 fi
 
 # A fresh copy is thrown away with its wineserver; a named prefix is kept as it is.
+sized_drive=""
+readonly_drive=""
 finish() {
   [ -z "$cleanup_prefix" ] && return
   WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1
+  if [ -n "$sized_drive" ]; then umount "$sized_drive" 2>/dev/null || umount -l "$sized_drive"; fi
+  if [ -n "$readonly_drive" ]; then umount "$readonly_drive" 2>/dev/null || umount -l "$readonly_drive"; fi
   if [ "${SETUP_WINE_KEEP:-0}" = 1 ]; then echo "wine-run: kept $cleanup_prefix" >&2
   else rm -rf "$cleanup_prefix"; fi
 }
 trap finish EXIT
+
+# Drive C: with a controlled amount of free space: its files move onto a tmpfs whose size is what
+# they use plus the free space asked for.
+if [ -n "${SETUP_WINE_C_FREE_KB:-}" ] && [ -n "$cleanup_prefix" ]; then
+  drive="$WINEPREFIX/drive_c"
+  mv "$drive" "$drive.files"
+  mkdir "$drive"
+  if ! mount -t tmpfs -o size=64g tmpfs "$drive"; then
+    echo "wine-run: SETUP_WINE_C_FREE_KB needs a tmpfs mount (run as root)" >&2
+    rmdir "$drive"; mv "$drive.files" "$drive"
+    exit 2
+  fi
+  sized_drive="$drive"
+  cp -a "$drive.files/." "$drive/" && rm -rf "$drive.files"
+  used_kb="$(df -k --output=used "$drive" | tail -1 | tr -d ' ')"
+  mount -o remount,size="$((used_kb + SETUP_WINE_C_FREE_KB))k" "$drive"
+  echo "wine-run: drive C: has $(df -k --output=avail "$drive" | tail -1 | tr -d ' ') KB free" >&2
+fi
+
+# A drive nobody may write (file permissions do not stop root, a read-only mount does).
+if [ -n "${SETUP_WINE_READONLY_DRIVE:-}" ] && [ -n "$cleanup_prefix" ]; then
+  letter="$(printf '%s' "${SETUP_WINE_READONLY_DRIVE%%:*}" | tr 'A-Z' 'a-z')"
+  content="${SETUP_WINE_READONLY_DRIVE#*:}"
+  mountpoint="$WINEPREFIX/readonly_$letter"
+  mkdir "$mountpoint"
+  if ! mount -t tmpfs -o size=64m tmpfs "$mountpoint"; then
+    echo "wine-run: SETUP_WINE_READONLY_DRIVE needs a tmpfs mount (run as root)" >&2
+    exit 2
+  fi
+  readonly_drive="$mountpoint"
+  cp -a "$content/." "$mountpoint/" && mount -o remount,ro "$mountpoint" || exit 2
+  ln -sfn "$mountpoint" "$WINEPREFIX/dosdevices/$letter:"
+fi
 
 if [ "${SETUP_WINE_GUI:-0}" = 1 ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$@"

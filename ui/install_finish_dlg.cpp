@@ -1,8 +1,17 @@
 #include "ui/install_finish_dlg.h"
 
+#include <shellapi.h>
+
 #include <cstdlib>
 
+#include "app/installed_state.h"
+#include "base/archiver.h"
+#include "base/file_utils.h"
+#include "base/service_control.h"
 #include "base/text.h"
+#include "components/component.h"
+#include "engine/menu_and_desk.h"
+#include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
@@ -15,6 +24,12 @@ constexpr PageLook kFinishLook = {720, 456, IDB_BACKGROUND_FINISH, true, true, t
 constexpr COLORREF kDoneColour = RGB(2, 191, 15);
 constexpr COLORREF kWebColour = RGB(178, 178, 178);
 constexpr COLORREF kTitleColour = RGB(71, 71, 71);
+constexpr int kNormalMode = 0;
+constexpr int kAgentComponent = 103;
+constexpr const char* kPlatformService = "SYS";  // the platform's web client lives in it
+constexpr const char* kBrowserCommand = "cmd /c start iexplore ";
+constexpr const char* kLoopback = "http://127.0.0.1:";
+constexpr const char* kOpenApiPortal = "https://127.0.0.1/belvane-web";
 }  // namespace
 
 CInstallFinishDlg::CInstallFinishDlg(HWND parent)
@@ -50,9 +65,10 @@ BOOL CInstallFinishDlg::OnInitDialog() {
     webBox_.SetBitmaps(IDB_LICENSE_CHECK_HOVER, IDB_LICENSE_CHECK_CHECKED, IDB_LICENSE_CHECK_NORMAL);
     placeControl(IDC_FINISH_WEB_CHECK, 8, 419, 24, 24);
     setupText(IDC_FINISH_WEB_TEXT, translate("RUNWEB"), Font3, {34, 422, 150, 20}, kWebColour);
-    webBox_.SetCheck(BST_UNCHECKED);
-    webBox_.ShowWindow(SW_HIDE);
-    ::ShowWindow(GetDlgItem(IDC_FINISH_WEB_TEXT), SW_HIDE);
+    const bool offerWeb = offersWebClient();
+    webBox_.SetCheck(offerWeb ? BST_CHECKED : BST_UNCHECKED);
+    webBox_.ShowWindow(offerWeb ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(GetDlgItem(IDC_FINISH_WEB_TEXT), offerWeb ? SW_SHOW : SW_HIDE);
     addPictureButton(webBox_);
 
     finishButton_.SubclassDlgItem(IDC_FINISH_BUTTON, m_hWnd);
@@ -69,7 +85,39 @@ BOOL CInstallFinishDlg::OnCommand(int id, int code, HWND control) {
         onFinish();
         return TRUE;
     }
+    if (id == IDC_CLOSE_BUTTON) {
+        onClose();
+        return TRUE;
+    }
     return CSkinPage::OnCommand(id, code, control);
+}
+
+bool CInstallFinishDlg::offersWebClient() const {
+    if (CInstallState::instance().installMode != kNormalMode) return false;
+    if (productType_ == SetUp::PT_FULL) return Base::CServerManager().serviceExists(kPlatformService);
+    return productType_ == SetUp::PT_OpenAPI || productType_ == SetUp::PT_SAC;
+}
+
+std::string CInstallFinishDlg::webAddress() const {
+    SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
+    if (productType_ == SetUp::PT_OpenAPI) return kOpenApiPortal;
+    if (productType_ == SetUp::PT_SAC)
+        return kLoopback + std::to_string(SetUp::CMenuAndDesk(engine.installPath()).sacWebPort());
+    if (productType_ == SetUp::PT_FULL && Base::CServerManager().serviceExists(kPlatformService))
+        return kLoopback + std::to_string(engine.getHttpPort());
+    return "";
+}
+
+void CInstallFinishDlg::runAgentStep() const {
+    SetUp::CComponent(kAgentComponent, SetUp::CProcessMgr::instance().installPath()).ShowAgentGui();
+}
+
+void CInstallFinishDlg::onClose() {
+    const std::string launcher = SetUp::CProcessMgr::instance().installPath() + SetUp::launcherPath(true);
+    ::ShellExecuteW(nullptr, L"open", Base::toWide(launcher).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    runAgentStep();
+    Base::clearTempDir();
+    std::exit(0);
 }
 
 void CInstallFinishDlg::onFinish() {
@@ -79,6 +127,13 @@ void CInstallFinishDlg::onFinish() {
         EndDialog(IDOK);
         std::exit(0);
     }
-    SLOG("product type %d has no finishing steps in this build", productType_);
-    quitFromPage();
+    runAgentStep();
+    const std::string address = webBox_.GetCheck() == BST_CHECKED ? webAddress() : "";
+    if (!address.empty()) {
+        SLOG_TEXT("open web client " + address);
+        Base::startHidden(kBrowserCommand + address);
+    }
+    Base::clearTempDir();
+    EndDialog(IDOK);
+    std::exit(0);
 }

@@ -1,6 +1,8 @@
 // Last page of a successful installation: "Installation completed" and "Finish".
 #pragma once
 
+#include <string>
+
 #include "ui/controls/button_st.h"
 #include "ui/controls/my_button.h"
 #include "ui/page.h"
@@ -15,6 +17,12 @@ protected:
 
 private:
     void onFinish();
+    void onClose();
+    // The web-based products offer to open their web client after a normal (not hot-spare) install.
+    bool offersWebClient() const;
+    std::string webAddress() const;
+    // The watchdog agent's finishing step (its interface, where the product shows it).
+    void runAgentStep() const;
 
     const int productType_;
     CButtonST closeButton_;

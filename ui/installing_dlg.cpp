@@ -3,6 +3,11 @@
 #include <cstdlib>
 
 #include "app/installed_state.h"
+#include "app/setup_app.h"
+#include "base/service_control.h"
+#include "components/component.h"
+#include "engine/menu_and_desk.h"
+#include "engine/regedit_info.h"
 #include "base/text.h"
 #include "engine/install_options.h"
 #include "engine/process_mgr.h"
@@ -11,8 +16,11 @@
 #include "foundation/product_config.h"
 #include "ui/fonts.h"
 #include "ui/install_finish_dlg.h"
+#include "ui/job_progress.h"
 #include "ui/page_ids.h"
 #include "ui/resource_ids.h"
+#include "ui/restart_dialog.h"
+#include "ui/tip_certain_dlg.h"
 #include "ui/tip_dlg.h"
 
 namespace {
@@ -22,10 +30,24 @@ constexpr COLORREF kProgressBackground = RGB(26, 29, 33);
 constexpr COLORREF kTextColour = RGB(178, 178, 178);
 constexpr int kTooltipWidth = 300;
 constexpr int kTooltipShowMs = 10000;
-constexpr int kProgressPacingMs = 100;
 // Exit code of a run whose language payload could not be deployed, so that whoever started the
 // installer learns it too.
 constexpr int kDeploymentFailedExit = 1;
+// Exit code of a run that deployed the language payload only in part (files held open, folders
+// that cannot be written).
+constexpr int kDeploymentIncompleteExit = 2;
+constexpr const char* kKeyDeploymentIncomplete = "languagedeployincomplete";
+constexpr int kModify = 2;  // maintenance action
+constexpr int kAgentComponent = 103;
+constexpr const char* kAgentService = "TendAgent";
+constexpr const char* kKeyClientShortcut = "zelproclient";
+constexpr const char* kKeyUninstallShortcut = "uninstallzelclient";
+constexpr const wchar_t* kPlayerShortcut = L"QvPlayer";
+
+bool isServerProduct(int productType) {
+    return productType == SetUp::PT_FULL || productType == SetUp::PT_ADS || productType == SetUp::PT_OpenAPI ||
+           productType == SetUp::PT_SAC;
+}
 
 struct LabelRow {
     int installType;
@@ -118,24 +140,9 @@ BOOL CInstallingDlg::OnInitDialog() {
 }
 
 void CInstallingDlg::registerCallbacks() {
+    connectJobProgress(m_hWnd, progress_.m_hWnd, status_.m_hWnd, doneNotices_);
     SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
     HWND page = m_hWnd;
-    HWND bar = progress_.m_hWnd;
-    HWND status = status_.m_hWnd;
-    engine.setOnProgress([this, page, bar](int percent) {
-        ::SendMessageW(bar, PBM_SETPOS, static_cast<WPARAM>(percent), 0);
-        ::Sleep(kProgressPacingMs);
-        int expected = 1;
-        if (percent == 100 && doneNotices_.compare_exchange_strong(expected, 2))
-            ::PostMessageW(page, SetUp::WM_INSTALL_DONE, 0, 0);
-    });
-    engine.setOnStatusText([page, status](const std::wstring& text) {
-        ::SetWindowTextW(status, text.c_str());
-        RECT area;
-        ::GetWindowRect(status, &area);
-        ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&area), 2);
-        ::InvalidateRect(page, &area, TRUE);
-    });
     engine.setOnCancelFinished([this, page] {
         engineReported_ = true;
         ::PostMessageW(page, SetUp::WM_CANCEL_FINISHED, 0, 0);
@@ -148,15 +155,58 @@ void CInstallingDlg::registerCallbacks() {
 
 void CInstallingDlg::startJob() {
     SETUP_LOG_NAME("CInstallingDlg::OnInitDialog");
-    const int roadKind = SetUp::CInstallOptions::instance().roadKind();
-    if (roadKind == CInstallState::kNotInstalled && productType_ == SetUp::PT_Language) {
-        // The language pack cannot be stopped half-way: no close and no cancel.
-        closeButton_.ShowWindow(SW_HIDE);
-        cancelButton_.ShowWindow(SW_HIDE);
-        SetUp::CProcessMgr::instance().startLanguageInstall();
+    SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
+    const SetUp::CInstallOptions& options = SetUp::CInstallOptions::instance();
+    const int roadKind = options.roadKind();
+    const bool client = productType_ == SetUp::PT_Client;
+    if (roadKind == CInstallState::kNotInstalled) {
+        if (productType_ == SetUp::PT_Language) {
+            // The language pack cannot be stopped half-way: no close and no cancel.
+            closeButton_.ShowWindow(SW_HIDE);
+            cancelButton_.ShowWindow(SW_HIDE);
+            engine.startLanguageInstall();
+            return;
+        }
+        closeButton_.EnableWindow(TRUE);
+        cancelButton_.ShowWindow(SW_SHOW);
+        const std::string path = Base::toNarrow(options.programPath());
+        if (isServerProduct(productType_)) engine.startServerInstall(options.features(), path, false);
+        else if (client) engine.startClientInstall(path, false);
+        else SLOG("product type %d has no installation job", productType_);
         return;
     }
-    SLOG("road %d of product type %d has no job in this build", roadKind, productType_);
+    // Maintenance and upgrade change an installation in place: they cannot be cancelled.
+    closeButton_.ShowWindow(SW_HIDE);
+    cancelButton_.ShowWindow(SW_HIDE);
+    if (roadKind == CInstallState::kOlderInstalled) {
+        closeButton_.SetBitmaps(IDB_CLOSE_PAGE_DISABLED, IDB_CLOSE_PAGE_DISABLED, IDB_CLOSE_PAGE_DISABLED);
+    } else if (options.maintenanceAction() == kModify) {
+        engine.startModify(options.features());
+        return;
+    } else if (client) {
+        removeOldClientShortcuts();
+    }
+    if (client) engine.startClientInstall(clientLocation(), false);
+    else engine.restore(false);
+}
+
+std::string CInstallingDlg::clientLocation() {
+    if (isElevated()) {
+        const std::string machine = SetUp::clientRecordLocation(true);
+        if (!machine.empty()) return machine;
+    }
+    return SetUp::clientRecordLocation(false);
+}
+
+void CInstallingDlg::removeOldClientShortcuts() {
+    const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
+    const std::wstring product = config.productName(std::nullopt, false);
+    SetUp::CMenuAndDesk menu(SetUp::CProcessMgr::instance().installPath());
+    for (const std::wstring& name : {SetUp::formatTranslated(kKeyClientShortcut, product),
+                                     SetUp::formatTranslated(kKeyUninstallShortcut, product), std::wstring(kPlayerShortcut)}) {
+        menu.DelStartMenuShortcutIcon(name, false, L"");
+        menu.deleteDesktopShortcut(name);
+    }
 }
 
 BOOL CInstallingDlg::PreTranslateMessage(MSG* message) {
@@ -165,8 +215,49 @@ BOOL CInstallingDlg::PreTranslateMessage(MSG* message) {
 }
 
 BOOL CInstallingDlg::OnCommand(int id, int code, HWND control) {
-    if (id == IDC_CLOSE_BUTTON || id == IDC_INSTALLING_CANCEL) return TRUE;  // only shown for cancellable jobs
+    if (id == IDC_CLOSE_BUTTON || id == IDC_INSTALLING_CANCEL) {
+        onCancel();
+        return TRUE;
+    }
     return CSkinPage::OnCommand(id, code, control);
+}
+
+void CInstallingDlg::onCancel() {
+    SETUP_LOG_NAME("CInstallingDlg::OnBnClickedCancel");
+    if (!::IsWindowEnabled(closeButton_.m_hWnd) && !::IsWindowEnabled(cancelButton_.m_hWnd)) return;
+    CTipCertainDlg confirm(m_hWnd);
+    confirm.setMessage(SetUp::translate("cancelinstalltip"));
+    if (confirm.DoModal() != IDOK) return;
+
+    succeeded_ = false;
+    engineReported_ = false;
+    closeButton_.SetBitmaps(IDB_CLOSE_PAGE_HOVER, IDB_CLOSE_PAGE_PRESSED, IDB_CLOSE_PAGE_DISABLED);
+    closeButton_.EnableWindow(FALSE);
+    cancelButton_.EnableWindow(FALSE);
+    SetUp::CProcessMgr::instance().requestCancel();
+    if (engineReported_) return;
+    if (!waitTip_) {
+        waitTip_ = std::make_unique<CTipDlg>(m_hWnd);
+        waitTip_->setWaiting(true);
+        waitTip_->setWaitingText(SetUp::translate("cancelinstall"));
+    }
+    SLOG("start wait cancel operator.");
+    // The cancel watcher's message ends this box from inside its own modal loop.
+    waitTip_->DoModal();
+}
+
+void CInstallingDlg::onCancelFinished() {
+    if (waitTip_ && waitTip_->m_hWnd) {
+        SETUP_LOG_NAME("CInstallingDlg::CancelCallBack");
+        SLOG("cancel operator finished.");
+        waitTip_->EndDialog(IDOK);
+    }
+    SetUp::CProcessMgr::instance().resumeAfterCancel();
+}
+
+void CInstallingDlg::recoverAgent() {
+    SetUp::CComponent agent(kAgentComponent, SetUp::CProcessMgr::instance().installPath());
+    agent.StartAgentAfterSetup(false);
 }
 
 INT_PTR CInstallingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
@@ -175,10 +266,17 @@ INT_PTR CInstallingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
         onInstallDone();
         return 0;
     }
-    if (message == SetUp::WM_INSTALL_ABORT && productType_ == SetUp::PT_Language) {
+    if (message == SetUp::WM_CANCEL_FINISHED) {
         handled = true;
-        onLanguageAbort();
+        onCancelFinished();
         return 0;
+    }
+    if (message == SetUp::WM_INSTALL_ABORT) {
+        handled = true;
+        if (productType_ == SetUp::PT_Language) onLanguageAbort();
+        // A recipe failed fatally: bring the agent back if it was there, then end without a message.
+        if (Base::CServerManager().serviceExists(kAgentService)) recoverAgent();
+        std::exit(0);
     }
     return CSkinPage::OnMessage(message, wParam, lParam, handled);
 }
@@ -192,9 +290,35 @@ void CInstallingDlg::onLanguageAbort() {
     std::exit(kDeploymentFailedExit);
 }
 
+void CInstallingDlg::onLanguageIncomplete() {
+    // The log names what is missing; the finish page would claim a success that did not happen.
+    CTipDlg tip(m_hWnd);
+    tip.setMessage(SetUp::translate(kKeyDeploymentIncomplete));
+    tip.DoModal();
+    std::exit(kDeploymentIncompleteExit);
+}
+
 void CInstallingDlg::onInstallDone() {
-    if (!succeeded_) return;
+    if (productType_ == SetUp::PT_Language && !SetUp::CProcessMgr::instance().undeployedTranslations().empty())
+        onLanguageIncomplete();
+    if (!succeeded_) {
+        // The run was cancelled and rolled back.
+        recoverAgent();
+        CTipDlg tip(m_hWnd);
+        tip.setMessage(SetUp::translate("installstop"));
+        tip.DoModal();
+        std::exit(0);
+    }
     EndDialog(IDCANCEL);
+    if (productType_ == SetUp::PT_OpenAPI) {
+        CRestartDialog restart;
+        restart.setMode(CRestartDialog::kAfterInstall);
+        restart.DoModal();
+        return;
+    }
+    const CInstallState& state = CInstallState::instance();
+    if (productType_ == SetUp::PT_FULL && state.state() == CInstallState::kSameVersion && state.dropDatabaseData)
+        SetUp::CProcessMgr::instance().delDBPath();
     CInstallFinishDlg finish;
     finish.DoModal();
 }

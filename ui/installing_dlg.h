@@ -3,6 +3,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <string>
 
 #include "ui/controls/button_st.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/my_button.h"
 #include "ui/controls/my_progress.h"
 #include "ui/page.h"
+#include "ui/tip_dlg.h"
 
 class CInstallingDlg : public CSkinPage {
 public:
@@ -28,8 +30,17 @@ private:
     void registerCallbacks();
     void startJob();
     void onInstallDone();
+    void onCancel();
+    void onCancelFinished();
+    // The agent's recovery after a cancelled or aborted run: started again where it was installed.
+    void recoverAgent();
+    // Repair and upgrade of the client run where its record says it is installed.
+    static std::string clientLocation();
+    void removeOldClientShortcuts();
     // The language job reported a payload it could not deploy: tell the user and end the run.
     void onLanguageAbort();
+    // The language job ended with translation folders it could not fill: tell the user and end.
+    void onLanguageIncomplete();
 
     std::atomic<int> doneNotices_{1};  // the completion message is posted only while it is 1
     bool succeeded_ = true;
@@ -45,4 +56,5 @@ private:
     CMyProgress progress_;
     CMyButton cancelButton_;
     CToolTipCtrl tooltip_;
+    std::unique_ptr<CTipDlg> waitTip_;  // the waiting box while a cancel is in progress
 };

@@ -33,11 +33,23 @@ SetupProcess::SetupProcess(const std::string& arguments, const std::string& exeP
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info = {};
-    if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    const BOOL created =
+        CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info);
+    if (created) {
         process_.reset(info.hProcess);
         CloseHandle(info.hThread);
         pid_ = info.dwProcessId;
     }
+}
+
+HWND SetupProcess::waitForControls(const std::vector<int>& controlIds, DWORD timeoutMs) const {
+    for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
+        for (HWND window : topWindows())
+            if (hasControls(window, controlIds) && IsWindowVisible(window)) return window;
+        if (!running()) return nullptr;
+        Sleep(100);
+    }
+    return nullptr;
 }
 
 SetupProcess::~SetupProcess() {
@@ -380,12 +392,16 @@ std::string resourceOf(const std::string& exe, const wchar_t* type, int id) {
 
 // A copy of setup.exe whose resource (type, id) holds `data`; an empty `data` removes it.
 // Empty when the copy could not be made or does not hold what was asked.
+// The language the resource compiler gives setup.exe's resources: a replacement in another language
+// would sit beside the original instead of taking its place.
+constexpr WORD kResourceLanguage = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
 std::string setupWith(const wchar_t* type, int id, const std::string& data) {
     const std::string copy = TestSupport::makeScratchDir("setup_copy") + "\\setup.exe";
     if (!CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(copy).c_str(), FALSE)) return "";
     HANDLE update = BeginUpdateResourceW(Base::toWide(copy).c_str(), FALSE);
     if (!update) return "";
-    UpdateResourceW(update, type, MAKEINTRESOURCEW(id), MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL),
+    UpdateResourceW(update, type, MAKEINTRESOURCEW(id), kResourceLanguage,
                     data.empty() ? nullptr : const_cast<char*>(data.data()), static_cast<DWORD>(data.size()));
     if (!EndUpdateResourceW(update, FALSE)) return "";
     return resourceOf(copy, type, id) == data ? copy : "";
@@ -401,7 +417,7 @@ std::string setupWithResources(const std::vector<ResourceChange>& changes) {
         const std::string data = change.file.empty() ? "" : TestSupport::readFile(change.file);
         if (!change.file.empty() && data.empty()) complete = false;
         if (!UpdateResourceW(update, change.type.c_str(), MAKEINTRESOURCEW(change.id),
-                             MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL), data.empty() ? nullptr : const_cast<char*>(data.data()),
+                             kResourceLanguage, data.empty() ? nullptr : const_cast<char*>(data.data()),
                              static_cast<DWORD>(data.size())))
             complete = false;
     }
@@ -422,6 +438,25 @@ std::string setupAsProduct(const std::string& document) {
                            windowsPath(line.substr(second + 1))});
     }
     return setupWithResources(changes);
+}
+
+bool leaveFreeOnDriveC(int megabytes) {
+    ULARGE_INTEGER available = {};
+    if (!GetDiskFreeSpaceExW(L"C:\\", &available, nullptr, nullptr)) return false;
+    const unsigned long long wanted = static_cast<unsigned long long>(megabytes) * 1048576ull + 524288ull;
+    if (available.QuadPart < wanted) return false;
+    unsigned long long rest = available.QuadPart - wanted;
+    Base::UniqueHandle filler(CreateFileW(L"C:\\e2e_filler.bin", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!filler) return false;
+    const std::string chunk(1 << 20, 'x');
+    while (rest > 0) {
+        const DWORD part = static_cast<DWORD>(rest < chunk.size() ? rest : chunk.size());
+        DWORD written = 0;
+        if (!WriteFile(filler.get(), chunk.data(), part, &written, nullptr) || written == 0) return false;
+        rest -= written;
+    }
+    return true;
 }
 
 }  // namespace E2E

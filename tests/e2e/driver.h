@@ -22,6 +22,7 @@ class SetupProcess {
 public:
     // Starts setup.exe with the given argument text; empty for the wizard.
     explicit SetupProcess(const std::string& arguments = "", const std::string& exePath = setupExePath());
+    SetupProcess(SetupProcess&&) = default;
     ~SetupProcess();  // ends the process if it still runs
 
     bool started() const { return static_cast<bool>(process_); }
@@ -36,6 +37,8 @@ public:
     HWND waitForWindow(const std::wstring& title = L"", DWORD timeoutMs = 30000) const;
     // Waits for a visible top-level window for which `match` holds; nullptr on time-out or exit.
     HWND waitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs = 30000) const;
+    // Waits for a visible window of the process that holds every control id; nullptr on time-out or exit.
+    HWND waitForControls(const std::vector<int>& controlIds, DWORD timeoutMs = 60000) const;
     // Waits for a visible page or message box of this client size that holds every control id.
     HWND waitForPage(SIZE clientSize, const std::vector<int>& controlIds = {}, DWORD timeoutMs = 30000) const;
 
@@ -110,6 +113,9 @@ std::string setupWithResources(const std::vector<ResourceChange>& changes);
 // configuration document resources/config/<document>.xml (SETUP_CONFIG_DIR) in place of its own,
 // plus what server and client builds carry (the kit listed in SETUP_SERVER_KIT).
 std::string setupAsProduct(const std::string& document);
+// Fills drive C: with a file until `megabytes` MB and a half are free (for runs that give C: a
+// small drive of its own); false when less is free already.
+bool leaveFreeOnDriveC(int megabytes);
 // A Unix path as a Windows path through drive Z: (Windows paths are returned as they are).
 std::string windowsPath(const std::string& unixPath);
 

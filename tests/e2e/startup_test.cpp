@@ -110,10 +110,12 @@ TEST(Startup, TheLanguagePackTakesNoCommandLine) {
         E2E::SetupProcess setup(arguments);
         EXPECT_EQ(setup.waitForExit(), 0u) << arguments << ": ends without a page";
     }
-    int refused = 0;
-    for (const auto& line : splitLines(readFile(todaysLogPath())))
-        if (line.find("[CsetupApp::InitInstance]") != std::string::npos &&
-            line.find("] Slient install param error!") != std::string::npos)
-            ++refused;
-    EXPECT_EQ(refused, 3);
+    int parameterErrors = 0, unsupported = 0;
+    for (const auto& line : splitLines(readFile(todaysLogPath()))) {
+        if (line.find("[CsetupApp::InitInstance]") == std::string::npos) continue;
+        if (line.find("] Slient install param error!") != std::string::npos) ++parameterErrors;
+        if (line.find("] Don't support slient install") != std::string::npos) ++unsupported;
+    }
+    EXPECT_EQ(parameterErrors, 2) << "\"/q\" and \"u\" mean nothing to the language pack";
+    EXPECT_EQ(unsupported, 1) << "\"s\" asks for a silent installation it has none of";
 }

@@ -1,19 +1,7 @@
 # The wizard's dialog framework, message boxes and small dialogs, driven from another process.
 # ui_host opens one dialog chosen on its command line; ui_tests (and the screenshot runs in four
 # languages) start it and drive it like a user.
-set(ui_host_resources "")
-foreach(entry IN LISTS SETUP_CUSTOM_RESOURCES)
-  if(NOT entry MATCHES "^(EXE|ZIP)\\|")
-    list(APPEND ui_host_resources "${entry}")
-  endif()
-endforeach()
-setup_write_resource_script("${CMAKE_CURRENT_BINARY_DIR}/ui_host_resources.rc" "${ui_host_resources}")
-add_executable(ui_host ui_host.cpp "${CMAKE_SOURCE_DIR}/resources/setup.rc" "${CMAKE_CURRENT_BINARY_DIR}/ui_host_resources.rc")
-target_link_libraries(ui_host PRIVATE setup_core)
-target_include_directories(ui_host PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
-target_compile_options(ui_host PRIVATE ${SETUP_WARNINGS})
-target_link_options(ui_host PRIVATE -municode)
-add_dependencies(ui_host setup_skin)
+include("${CMAKE_CURRENT_LIST_DIR}/hosts/ui_host.cmake")
 
 set(ui_screenshots "${CMAKE_BINARY_DIR}/screenshots")
 set(ui_env "SETUP_UI_HOST=$<TARGET_FILE:ui_host>" "SETUP_SCREENSHOT_DIR=${ui_screenshots}")

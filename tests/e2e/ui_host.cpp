@@ -6,6 +6,13 @@
 //   --restart <mode>                CRestartDialog; the restart command is written to --command-file
 //   --port <port>                   CNignxPort
 //   --pages                         a chain of framework test pages (see CHostPage)
+//   --configuration                 CConfigurationDlg (exit code 1 for Next)
+//   --maintenance                   CSecondInstallDlg
+//   --uninstalling                  CUninstallingDlg (runs the uninstall job)
+//   --uninstall-finish              CUninstallFinishDlg
+//   --upgrade                       CUpdataDlg
+// The wizard's pages see the product of the configuration resource (a test replaces it in a copy
+// of this program) and the installed state of the machine, as setup.exe would.
 // A value "key:<name>" is replaced by the translation of <name> in the user's language.
 #include <windows.h>
 #include <commctrl.h>
@@ -14,19 +21,26 @@
 #include <fstream>
 #include <string>
 
+#include "app/installed_state.h"
 #include "base/text.h"
+#include "engine/install_options.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "ui/controls/my_button.h"
 #include "ui/controls/my_progress.h"
 #include "ui/controls/my_text_button.h"
+#include "ui/configuration_dlg.h"
 #include "ui/fonts.h"
 #include "ui/nignx_port.h"
 #include "ui/page.h"
 #include "ui/resource_ids.h"
 #include "ui/restart_dialog.h"
+#include "ui/second_install_dlg.h"
 #include "ui/tip_certain_dlg.h"
 #include "ui/tip_dlg.h"
+#include "ui/uninstall_finish_dlg.h"
+#include "ui/uninstalling_dlg.h"
+#include "ui/updata_dlg.h"
 #include "ui_host_ids.h"
 
 namespace {
@@ -120,6 +134,33 @@ bool hasSwitch(int argc, wchar_t** argv, const wchar_t* name) {
     return false;
 }
 
+// One page of the maintenance, uninstall, upgrade or configuration road; 100 for an unknown switch.
+int runWizardPage(int argc, wchar_t** argv) {
+    // What the road selection does before its first page: the installing page checks it.
+    SetUp::CInstallOptions::instance().setRoadKind(CInstallState::instance().state());
+    if (hasSwitch(argc, argv, L"--configuration")) {
+        CConfigurationDlg page;
+        return static_cast<int>(page.DoModal());
+    }
+    if (hasSwitch(argc, argv, L"--maintenance")) {
+        CSecondInstallDlg page;
+        return static_cast<int>(page.DoModal());
+    }
+    if (hasSwitch(argc, argv, L"--uninstalling")) {
+        CUninstallingDlg page;
+        return static_cast<int>(page.DoModal());
+    }
+    if (hasSwitch(argc, argv, L"--uninstall-finish")) {
+        CUninstallFinishDlg page;
+        return static_cast<int>(page.DoModal());
+    }
+    if (hasSwitch(argc, argv, L"--upgrade")) {
+        CUpdataDlg page;
+        return static_cast<int>(page.DoModal());
+    }
+    return 100;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -162,5 +203,5 @@ int wmain(int argc, wchar_t** argv) {
         first.DoModal();
         return 0;
     }
-    return 100;
+    return runWizardPage(argc, argv);
 }

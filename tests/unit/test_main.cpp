@@ -4,8 +4,10 @@
 // Otherwise runs GoogleTest with the process log writing into a scratch directory.
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "base/crash_handler.h"
 #include "foundation/install_log.h"
@@ -15,6 +17,23 @@ namespace {
 
 constexpr int kCrashHandlerNotInstalled = 3;  // the guard over SetUnhandledExceptionFilter failed
 constexpr int kCrashFilterReplaced = 4;       // a later registration took over from the dump writer
+constexpr int kEndedBeforeTheTests = 5;
+
+// Code under test ends the process on some failures (pages and recipes call exit). A test that
+// reaches such an end by mistake would leave the program with exit code 0 and its remaining tests
+// unrun, which reads as a pass: such an exit is turned into a failure. The child processes of
+// death tests end that way on purpose.
+bool g_testsFinished = false;
+
+void guardAgainstEarlyExit() {
+    if (std::wstring(GetCommandLineW()).find(L"gtest_internal_run_death_test") != std::wstring::npos) return;
+    std::atexit([] {
+        if (g_testsFinished) return;
+        std::fprintf(stderr, "the process ended before its tests finished\n");
+        std::fflush(stderr);
+        _exit(kEndedBeforeTheTests);
+    });
+}
 
 LONG WINAPI replacingFilter(EXCEPTION_POINTERS*) { ExitProcess(kCrashFilterReplaced); }
 
@@ -43,5 +62,8 @@ int main(int argc, char** argv) {
     log.setDirectory(TestSupport::makeScratchDir("process_log"));
     log.startWriter();
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    guardAgainstEarlyExit();
+    const int result = RUN_ALL_TESTS();
+    g_testsFinished = true;
+    return result;
 }

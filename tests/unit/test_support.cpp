@@ -68,6 +68,8 @@ std::string selfPath() {
 }  // namespace TestSupport
 
 #include "engine/regedit_info.h"
+#include "foundation/product_config.h"
+#include "foundation/product_tables.h"
 #include "foundation/install_scope.h"
 
 namespace TestSupport {
@@ -92,6 +94,8 @@ void seedProductRecord(int productType, bool machineWide, const std::string& loc
     records.machineWide = machineWide;
     records.setValue(SetUp::RegeditNames::kInstallLocation, location);
     records.setValue(SetUp::RegeditNames::kDisplayVersion, version);
+    const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
+    records.setValue(SetUp::RegeditNames::kProductGuid, SetUp::productGuidByType(config.installType(productType)));
     scope.setPerMachine(perMachine);
 }
 

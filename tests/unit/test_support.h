@@ -27,6 +27,6 @@ namespace TestSupport {
 // Names of the files (not folders) directly in a directory; empty when it does not exist.
 std::set<std::string> fileNames(const std::string& directory);
 // Records an installed product the way its own installer would (a per-user client while the
-// scope is per user): install location and version in its uninstall record.
+// scope is per user): install location, version and product GUID in its uninstall record.
 void seedProductRecord(int productType, bool machineWide, const std::string& location, const std::string& version);
 }  // namespace TestSupport

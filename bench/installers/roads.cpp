@@ -1,0 +1,184 @@
+#include "roads.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <chrono>
+
+#include "base/text.h"
+#include "driver.h"
+#include "probes.h"
+
+namespace Bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr DWORD kPageTimeoutMs = 60000;
+constexpr DWORD kJobTimeoutMs = 300000;
+constexpr double kMiB = 1024.0 * 1024.0;
+
+double secondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+RunResult failed(RunResult& result, const std::string& reason) {
+    result.failure = reason;
+    return result;
+}
+
+std::wstring quoted(const std::string& path) { return L"\"" + Base::toWide(path) + L"\""; }
+
+std::wstring msiexec() {
+    wchar_t system[MAX_PATH] = {};
+    GetSystemDirectoryW(system, MAX_PATH);
+    return L"\"" + std::wstring(system) + L"\\msiexec.exe\"";
+}
+
+// Start to first page: the window of the page that holds `controlId`, then its pixels on screen.
+bool reachFirstPage(const Launched& process, const PeakMemorySampler& memory, int controlId, Clock::time_point started,
+                    RunResult& result, HWND& page) {
+    page = waitForWindowWith(process, controlId, kPageTimeoutMs);
+    if (!page) {
+        result.failure = "failed: no first page";
+        return false;
+    }
+    result.windowShown = secondsSince(started);
+    if (!waitPainted(page, kPageTimeoutMs)) {
+        result.failure = "failed: first page never painted";
+        return false;
+    }
+    result.firstPage = secondsSince(started);
+    result.peakAtFirstPage = static_cast<double>(memory.peak()) / kMiB;
+    return true;
+}
+
+bool deployedEverything(const ClientDeployment& deployment, RunResult& result) {
+    const size_t missing = deployment.missingFiles();
+    if (missing == 0) return true;
+    result.failure = "failed: " + std::to_string(missing) + " of " + std::to_string(deployment.expectedFiles().size()) +
+                     " translation files missing";
+    return false;
+}
+
+bool startFresh(const ClientDeployment& deployment, RunResult& result) {
+    if (deployment.reset()) return true;
+    result.failure = "failed: the client folder could not be reset";
+    return false;
+}
+
+// A silent installer whose process is the whole job.
+RunResult runSilent(const std::wstring& commandLine, const ClientDeployment& deployment) {
+    RunResult result;
+    if (!startFresh(deployment, result)) return result;
+    const auto started = Clock::now();
+    Launched process(commandLine);
+    if (!process.started()) return failed(result, "failed: could not be started");
+    PeakMemorySampler memory(process.handle());
+    DWORD exitCode = 0;
+    const bool ended = process.waitForExit(kJobTimeoutMs, &exitCode);
+    result.deploy = secondsSince(started);
+    result.peak = static_cast<double>(memory.stop()) / kMiB;
+    if (!ended) return failed(result, "failed: did not end");
+    if (exitCode != 0) return failed(result, "failed: exit code " + std::to_string(exitCode));
+    deployedEverything(deployment, result);
+    return result;
+}
+
+// From "Install Now" to the finish page, noting when the installing page appears and when its
+// progress bar reaches each step of the job (read with PBM_GETPOS, as often as the page answers).
+HWND followJob(const Launched& process, Clock::time_point installNow, RunResult& result) {
+    constexpr int kProgressBar = 1121;
+    constexpr int kFinishButton = 1123;
+    HWND installing = waitForWindowWith(process, kProgressBar, kPageTimeoutMs);
+    if (!installing) return nullptr;
+    result.stages.push_back(secondsSince(installNow));
+    HWND bar = findDescendant(installing, kProgressBar);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(kJobTimeoutMs);
+    while (Clock::now() < deadline && process.running()) {
+        DWORD_PTR position = 0;
+        if (IsWindow(bar) &&
+            SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 200, &position) != 0) {
+            const size_t reached = 1 + static_cast<size_t>(position) * kJobSteps / 100;
+            while (result.stages.size() < reached) result.stages.push_back(secondsSince(installNow));
+        }
+        if (HWND finish = waitForWindowWith(process, kFinishButton, 0)) {
+            while (result.stages.size() < 1 + kJobSteps) result.stages.push_back(secondsSince(installNow));
+            result.stages.push_back(secondsSince(installNow));
+            return finish;
+        }
+        Sleep(5);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+RunResult runOursWizard(const std::string& exe, const ClientDeployment& deployment) {
+    RunResult result;
+    if (!startFresh(deployment, result)) return result;
+    const auto started = Clock::now();
+    Launched process(quoted(exe));
+    if (!process.started()) return failed(result, "failed: could not be started");
+    PeakMemorySampler memory(process.handle());
+    HWND start = nullptr;
+    if (!reachFirstPage(process, memory, 1120, started, result, start)) return result;
+
+    E2E::clickControl(start, 1011);  // the first tick opens the licence page
+    HWND licence = waitForWindowWith(process, 1044, kPageTimeoutMs);
+    if (!licence) return failed(result, "failed: no licence page");
+    E2E::clickControl(licence, 1118);
+    if (!E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, 1120)) != FALSE; }, kPageTimeoutMs))
+        return failed(result, "failed: \"Install Now\" stayed disabled");
+
+    const auto installNow = Clock::now();
+    E2E::clickControl(start, 1120);
+    HWND finish = followJob(process, installNow, result);
+    if (!finish) return failed(result, "failed: no finish page");
+    result.deploy = secondsSince(installNow);
+    result.peak = static_cast<double>(memory.stop()) / kMiB;
+    if (!deployedEverything(deployment, result)) return result;
+    E2E::clickControl(finish, 1123);
+    if (!process.waitForExit(kPageTimeoutMs)) result.failure = "failed: \"Finish\" did not end the installer";
+    return result;
+}
+
+RunResult runNsisWizard(const std::string& exe, const ClientDeployment& deployment) {
+    constexpr int kAgreementBox = 1034;  // the licence page's check box (LicenseForceSelection checkbox)
+    RunResult result;
+    if (!startFresh(deployment, result)) return result;
+    const auto started = Clock::now();
+    Launched process(quoted(exe));
+    if (!process.started()) return failed(result, "failed: could not be started");
+    PeakMemorySampler memory(process.handle());
+    HWND main = nullptr;
+    if (!reachFirstPage(process, memory, kAgreementBox, started, result, main)) return result;
+
+    E2E::click(findDescendant(main, kAgreementBox));
+    HWND install = GetDlgItem(main, IDOK);
+    if (!install || !E2E::waitUntil([&] { return IsWindowEnabled(install) != FALSE; }, kPageTimeoutMs))
+        return failed(result, "failed: \"Install\" stayed disabled");
+
+    const auto installClicked = Clock::now();
+    E2E::click(install);
+    DWORD exitCode = 0;
+    const bool ended = process.waitForExit(kJobTimeoutMs, &exitCode);
+    result.deploy = secondsSince(installClicked);
+    result.peak = static_cast<double>(memory.stop()) / kMiB;
+    if (!ended) return failed(result, "failed: the progress page did not close");
+    if (exitCode != 0) return failed(result, "failed: exit code " + std::to_string(exitCode));
+    deployedEverything(deployment, result);
+    return result;
+}
+
+RunResult runNsisSilent(const std::string& exe, const ClientDeployment& deployment) {
+    return runSilent(quoted(exe) + L" /S", deployment);
+}
+
+RunResult runMsiSilent(const std::string& package, const ClientDeployment& deployment) {
+    RunResult result = runSilent(msiexec() + L" /i " + quoted(package) + L" /qn", deployment);
+    Launched removal(msiexec() + L" /x " + quoted(package) + L" /qn");
+    if (!removal.waitForExit(kJobTimeoutMs) && result.failure.empty()) result.failure = "failed: msiexec /x did not end";
+    return result;
+}
+
+}  // namespace Bench

@@ -1,0 +1,147 @@
+// The database (component 0): its data template moved to the data folder chosen for the
+// installation and its service registered, the database created once every module is in place,
+// the deployment kind restored after a same-version run, and removal. The ADS product keeps the
+// whole database folder of a hot-standby node across a repair.
+#include <windows.h>
+
+#include <string>
+
+#include "base/file_utils.h"
+#include "base/service_control.h"
+#include "components/component.h"
+#include "components/server_steps.h"
+#include "engine/install_options.h"
+#include "engine/process_mgr.h"
+#include "foundation/character_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/product_config.h"
+#include "foundation/tip_presenter.h"
+
+namespace SetUp {
+
+using namespace ServerSteps;
+
+namespace {
+
+constexpr const char* kDatabaseService = "PostgreSQL";
+constexpr const char* kDatabaseDir = "\\ZOR Servers\\PostgreSQL9.6.13";
+constexpr const char* kDatabaseHome = "\\ZOR Servers\\PostgreSQL9.6.13\\";
+constexpr const char* kDatabaseBackupDir = "\\ZOR Servers\\PostgreSQL9.6.13_bak";
+// Backslashes only: xcopy takes a "/" in a path for the start of a switch.
+constexpr const char* kDataTemplate = "\\ZOR Servers\\PostgreSQL9.6.13\\data";
+constexpr const char* kBinDir = "\\ZOR Servers\\PostgreSQL9.6.13\\bin";
+constexpr const char* kBinDirForKill = "\\ZOR Servers\\PostgreSQL9.6.13\\bin\\";
+constexpr const char* kDatabaseImages[] = {"pg_ctl.exe", "postgres.exe", "psql.exe"};
+constexpr const char* kInstallServiceScript = "InstallService.bat";
+constexpr const char* kXcopyTree = "xcopy /E /Y /I";
+
+constexpr const char* kPlatformInitScripts = "\\ZOR Servers\\PostgreSQL9.6.13\\zor_init";
+constexpr const char* kOpenApiInitScripts = "\\ZOR Servers\\PostgreSQL9.6.13\\belvane_init";
+constexpr const char* kOpenApiUpdateScripts = "\\ZOR Servers\\OpenAPI\\belvane\\bin\\belvanedb\\belvane_update";
+constexpr const char* kCreateScript = "x-createDB-Integration.bat";
+constexpr const char* kCreateLog = "\\installation log\\createDB.log";
+constexpr const char* kAdsDataBackup = "\\ZOR Servers\\backup";
+constexpr int kStartAttempts = 10;
+
+constexpr const char* kSysConfig = "\\ZOR Servers\\SYS\\maintain\\Config.xml";
+
+constexpr const char* kStandbyNode = "standy";
+
+constexpr const char* kKeyInitFailed = "FailedToInitializeTheDatabase";
+
+std::string databaseDataFolder() { return CInstallOptions::instance().databasePath(); }
+
+// Moves the data template unpacked with the module to the data folder and registers the service
+// for it. Without a data folder the template stays: it is the only copy of the database files.
+void moveTemplateAndRegister(const std::string& root) {
+    SETUP_LOG_NAME("SetUp::CComponent::DatabaseInstalled");
+    const std::string data = databaseDataFolder();
+    const std::string dataTemplate = root + kDataTemplate;
+    if (data.empty()) {
+        SLOG("no database data folder chosen, the data template stays at %s", dataTemplate.c_str());
+    } else {
+        Base::createDirectories(data);
+        CComponentImp::CopyDirAndWait(kXcopyTree, dataTemplate, data);
+        CComponentImp::DeleteDirByCmd(dataTemplate);
+    }
+    CComponentImp::RunScriptInDir(kInstallServiceScript, "", root + "\\" + "ZOR Servers\\PostgreSQL9.6.13\\bin", data);
+}
+
+}  // namespace
+
+void CComponent::DatabaseInstalled() {
+    SETUP_LOG_NAME("SetUp::CComponent::DatabaseInstalled");
+    if (isRepair() || isUpgrade()) return;  // the existing database is left as it is
+    if (Base::CServerManager::instance().serviceExists(kDatabaseService)) {
+        SLOG_TEXT("DATABASE_SERVICE exist before first install...");
+        databaseUninstall();
+    }
+    moveTemplateAndRegister(root_);
+    manualStartWhenHotSpare(installMode(), kDatabaseService);
+}
+
+void CComponent::databaseUninstall() {
+    UninstallService(kDatabaseService);
+    for (const char* image : kDatabaseImages) KillProcessByName(quoted(image), root_ + kBinDirForKill + image);
+}
+
+void CComponent::initDatabase() const {
+    SETUP_LOG_NAME("SetUp::CComponent::initDatabase");
+    const int productType = CProductConfig::instance().productType();
+    if (isRepair()) return;
+    if (isUpgrade() && productType != PT_OpenAPI) return;
+    if (productType == PT_FULL && !serverSelected_) return;
+
+    Base::CServerManager& services = Base::CServerManager::instance();
+    if (!serviceRunning(kDatabaseService)) {
+        for (int attempt = 0; attempt < kStartAttempts; ++attempt)
+            if (services.startService(kDatabaseService)) break;
+    }
+    if (!serviceRunning(kDatabaseService)) {
+        SLOG_TEXT("start database server failed...");
+        presentTip(translate(kKeyInitFailed));
+        CProcessMgr::instance().abortJob();
+        return;
+    }
+    SLOG_TEXT("start database server successful...");
+
+    std::string scripts;
+    if (productType == PT_OpenAPI) scripts = root_ + (isUpgrade() ? kOpenApiUpdateScripts : kOpenApiInitScripts);
+    else scripts = root_ + kPlatformInitScripts;
+    if (!Base::pathExists(scripts + "\\" + kCreateScript)) SLOG("%s not exist. init database failed...", kCreateScript);
+    const std::string home = root_ + kDatabaseHome;
+    const std::string data = databaseDataFolder();
+    SLOG("dbinit path is %s...", scripts.c_str());
+    SLOG("pgsql home path is %s...", home.c_str());
+    SLOG("pgdata path is %s...", data.c_str());
+    RunProgramAndWait("cmd", "/c cd /d " + quoted(scripts) + " && .\\" + kCreateScript + " " + quoted(home) + " " +
+                                 quoted(data) + ">>" + quoted(root_ + kCreateLog));
+    if (productType == PT_ADS && !isRepair() && !isUpgrade()) CopyDirByCmd(data, root_ + kAdsDataBackup);
+}
+
+void CComponent::RestoreDeploymentSettings() const {
+    if (context_.installedState != 2 || !serverSelected_) return;
+    writeDeploymentKind(installMode(), root_ + kSysConfig);
+}
+
+// ---- ADS product ----
+
+void CADSComponent::databaseInstalling() {
+    if (!isUpgrade() && adsNodeType(root_, previousVersion()) == kStandbyNode)
+        CopyDirAndWait(kXcopyTree, root_ + kDatabaseDir, root_ + kDatabaseBackupDir);
+}
+
+void CADSComponent::databaseInstalled() {
+    if (isRepair() || isUpgrade()) {
+        if (!isUpgrade() && adsNodeType(root_, previousVersion()) == kStandbyNode) {
+            CopyDirAndWait(kXcopyTree, root_ + kDatabaseBackupDir, root_ + kDatabaseDir);
+            DeleteDirByCmd(root_ + kDatabaseBackupDir);
+        }
+        return;
+    }
+    const std::string data = databaseDataFolder();
+    if (!data.empty() && !Base::pathExists(data)) Base::createDirectories(data);
+    moveTemplateAndRegister(root_);
+}
+
+}  // namespace SetUp

@@ -1,0 +1,32 @@
+#include "components/port_prompt.h"
+
+#include <mutex>
+
+#include "ui/nignx_port.h"
+
+namespace SetUp {
+
+namespace {
+std::mutex g_promptLock;
+PortPrompt g_prompt;  // guarded by g_promptLock
+}  // namespace
+
+void setPortPromptForTesting(PortPrompt prompt) {
+    std::lock_guard<std::mutex> lock(g_promptLock);
+    g_prompt = std::move(prompt);
+}
+
+std::optional<uint16_t> askForPort(uint16_t occupied) {
+    PortPrompt prompt;
+    {
+        std::lock_guard<std::mutex> lock(g_promptLock);
+        prompt = g_prompt;
+    }
+    if (prompt) return prompt(occupied);
+    // A worker thread has no window of its own: the dialog is a top-level modal of its own.
+    CNignxPort dialog(occupied);
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return dialog.port();
+}
+
+}  // namespace SetUp

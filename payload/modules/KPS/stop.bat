@@ -1,0 +1,3 @@
+@echo off
+rem Test payload: stops the "KPS" service.
+sc stop "KPS" >nul

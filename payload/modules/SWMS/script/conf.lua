@@ -1,0 +1,2 @@
+-- test payload
+conf = { wall = 1 }

@@ -1,0 +1,3 @@
+@echo off
+rem Test payload: starts the "SYS" service.
+sc start "SYS" >nul

@@ -1,0 +1,3 @@
+@echo off
+rem Test payload: stops the web server service.
+sc stop "nginx" >nul

@@ -1,0 +1,3 @@
+@echo off
+rem Test payload: starts the service.
+sc start "ZDSPServer" >nul

@@ -1,0 +1,4 @@
+@echo off
+rem Test payload (argument "belvane-portal"): stops and removes the module's services.
+sc stop "%~1" >nul
+sc delete "%~1" >nul

@@ -1,0 +1,1 @@
+installed with the client

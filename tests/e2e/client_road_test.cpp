@@ -1,0 +1,176 @@
+// The control client's installer, end to end: a copy of setup.exe that installs the client,
+// walked through every road on one machine — fresh installation through the custom view, repair,
+// removal through the uninstaller the installation leaves behind, upgrade of an older version,
+// refusal of a newer one and the quiet installation. The machine's records, files and shortcuts
+// are checked after each road.
+#include <gtest/gtest.h>
+
+#include "base/file_utils.h"
+#include "base/text.h"
+#include "driver.h"
+#include "engine/regedit_info.h"
+#include "foundation/product_config.h"
+#include "foundation/product_tables.h"
+#include "test_support.h"
+
+using namespace TestSupport;
+
+namespace {
+
+constexpr int kInstallNow = 1120, kLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
+              kCustomToggle = 1206, kProgramPath = 1183, kInstallingProgress = 1121, kFinishButton = 1123,
+              kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kLater = 1197, kUpgrade = 1120,
+              kUninstallProgress = 1121;
+constexpr const char* kVersion = "1.7.0";  // of the client build's configuration document
+constexpr const char* kPayloadFile = "\\Client\\ClientVersion.txt";
+
+void screenshot(HWND page, const std::string& name) {
+    Sleep(400);
+    E2E::saveScreenshot(page, "client_" + name);
+}
+
+const std::string& clientSetup() {
+    static const std::string exe = E2E::setupAsProduct("Client_brand0");
+    return exe;
+}
+
+// Where the record of the client says it is installed (machine-wide first), and its version.
+std::string recordedLocation() {
+    const std::string machine = SetUp::clientRecordLocation(true);
+    return machine.empty() ? SetUp::clientRecordLocation(false) : machine;
+}
+
+std::string recordedVersion() {
+    SetUp::CRegeditInfo records;
+    std::string version = records.displayVersion(SetUp::PT_Client, HKEY_LOCAL_MACHINE);
+    return version.empty() ? records.displayVersion(SetUp::PT_Client, HKEY_CURRENT_USER) : version;
+}
+
+// Waits for the installing page, then the finish page, and finishes.
+void runToFinish(E2E::SetupProcess& setup, const std::string& name) {
+    HWND installing = setup.waitForControls({kInstallingProgress}, 20000);
+    if (installing) screenshot(installing, name + "_installing");
+    HWND finish = setup.waitForControls({kFinishButton}, 180000);
+    ASSERT_NE(finish, nullptr) << name << ": the job ends on the finish page";
+    screenshot(finish, name + "_finish");
+    E2E::click(GetDlgItem(finish, kFinishButton));
+    EXPECT_EQ(setup.waitForExit(120000), 0u);
+}
+
+std::string messageOf(const E2E::SetupProcess& setup) { return Base::toNarrow(E2E::answerMessageBox(setup, IDCANCEL)); }
+
+}  // namespace
+
+TEST(ClientRoad, FreshInstallationThroughTheCustomView) {
+    ASSERT_FALSE(clientSetup().empty()) << "a copy of setup.exe that installs the client";
+    const std::string target = "C:\\Client Target (1)\\Zelvanthor";
+    E2E::SetupProcess setup("", clientSetup());
+    HWND start = setup.waitForControls({kInstallNow, kCustomToggle});
+    ASSERT_NE(start, nullptr) << "the start page opens";
+
+    E2E::click(GetDlgItem(start, kLicenceBox));
+    HWND licence = setup.waitForControls({kLicencePrint});
+    ASSERT_NE(licence, nullptr);
+    E2E::click(GetDlgItem(licence, kCloseButton));
+    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kInstallNow)) != FALSE; }));
+
+    E2E::click(GetDlgItem(start, kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kProgramPath); })) << "the custom view opens";
+    screenshot(start, "custom_view");
+    EXPECT_FALSE(E2E::controlVisible(start, kInstallNow)) << "Install Now hides behind the custom view";
+    // The edit only takes what the folder picker chose; the picker's result is put in directly.
+    SendMessageW(GetDlgItem(start, kProgramPath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Base::toWide(target).c_str()));
+    E2E::click(GetDlgItem(start, kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kInstallNow); }));
+    E2E::click(GetDlgItem(start, kInstallNow));
+    runToFinish(setup, "fresh");
+
+    EXPECT_EQ(recordedLocation(), target);
+    EXPECT_EQ(recordedVersion(), kVersion);
+    EXPECT_TRUE(Base::pathExists(target + kPayloadFile)) << "the client module is unpacked";
+}
+
+TEST(ClientRoad, RepairPutsBackWhatWasDeleted) {
+    const std::string location = recordedLocation();
+    ASSERT_FALSE(location.empty()) << "needs the installation of the first test";
+    ASSERT_TRUE(DeleteFileW(Base::toWide(location + kPayloadFile).c_str()));
+
+    E2E::SetupProcess setup("", clientSetup());
+    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    ASSERT_NE(maintenance, nullptr) << "the same version installed opens the maintenance page";
+    screenshot(maintenance, "maintenance");
+    E2E::click(GetDlgItem(maintenance, kRepair));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRepair) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, kNext));
+    runToFinish(setup, "repair");
+    EXPECT_TRUE(Base::pathExists(location + kPayloadFile)) << "the repair unpacked the module again";
+    EXPECT_EQ(recordedLocation(), location);
+}
+
+TEST(ClientRoad, TheUninstallerLeftBehindRemovesEverything) {
+    const std::string location = recordedLocation();
+    ASSERT_FALSE(location.empty());
+    const std::string uninstaller = SetUp::productDataDir(SetUp::PT_Client) + "\\uninstall.exe";
+    ASSERT_TRUE(Base::pathExists(uninstaller)) << uninstaller;
+
+    E2E::SetupProcess setup("", uninstaller);
+    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    ASSERT_NE(maintenance, nullptr) << "the uninstaller opens the maintenance road";
+    E2E::click(GetDlgItem(maintenance, kRemove));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, kNext));
+    EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
+              "Confirm to completely remove the program and all of its components?");
+    HWND uninstalling = setup.waitForControls({kUninstallProgress}, 20000);
+    if (uninstalling) screenshot(uninstalling, "uninstalling");
+    HWND finish = setup.waitForControls({kFinishButton}, 180000);
+    ASSERT_NE(finish, nullptr) << "the removal ends on its finish page";
+    screenshot(finish, "uninstall_finish");
+    E2E::click(GetDlgItem(finish, kFinishButton));
+    EXPECT_EQ(setup.waitForExit(120000), 0u);
+
+    EXPECT_EQ(recordedLocation(), "") << "no record is left";
+    EXPECT_FALSE(Base::pathExists(location + "\\Client")) << "the client's folder is gone";
+}
+
+TEST(ClientRoad, AnOlderVersionIsUpgradedInPlace) {
+    const std::string location = makeScratchDir("OldClient");
+    Base::createDirectories(location + "\\Client");
+    writeFile(location + "\\Client\\old.txt", "kept");
+    seedProductRecord(SetUp::PT_Client, true, location, "1.0.0");
+
+    E2E::SetupProcess setup("", clientSetup());
+    HWND upgrade = setup.waitForControls({kUpgrade, kLater});
+    ASSERT_NE(upgrade, nullptr) << "an older version installed opens the upgrade page";
+    screenshot(upgrade, "upgrade");
+    E2E::click(GetDlgItem(upgrade, kLater));
+    EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDCANCEL)), "Confirm to cancel installation?");
+    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowVisible(upgrade) != FALSE; })) << "Later, then Cancel: still here";
+    E2E::click(GetDlgItem(upgrade, kUpgrade));
+    runToFinish(setup, "upgrade");
+
+    EXPECT_EQ(recordedVersion(), kVersion);
+    EXPECT_EQ(recordedLocation(), location) << "upgraded where it was";
+    EXPECT_TRUE(Base::pathExists(location + kPayloadFile));
+    EXPECT_EQ(readFile(location + "\\Client\\old.txt"), "kept");
+}
+
+TEST(ClientRoad, ANewerVersionIsRefused) {
+    const std::string location = recordedLocation();
+    seedProductRecord(SetUp::PT_Client, true, location, "9.0.0");
+    E2E::SetupProcess setup("", clientSetup());
+    EXPECT_EQ(messageOf(setup), "The version of the software installed is higher than the installation package.");
+    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_EQ(recordedVersion(), "9.0.0") << "nothing changed";
+}
+
+// Quiet runs, each on a machine without the client (run in a fresh prefix of their own).
+TEST(ClientQuiet, AnAdministratorInstallsIntoTheDefaultFolder) {
+    E2E::SetupProcess setup("/q", clientSetup());
+    ASSERT_TRUE(setup.started());
+    EXPECT_EQ(setup.waitForExit(300000), 0u) << "ends without any page";
+    const std::string location = recordedLocation();
+    EXPECT_EQ(location, "C:\\Program Files (x86)\\Zelvanthor");
+    EXPECT_TRUE(Base::pathExists(location + kPayloadFile));
+    EXPECT_EQ(recordedVersion(), kVersion);
+}

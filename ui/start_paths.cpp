@@ -1,0 +1,67 @@
+#include "ui/start_paths.h"
+
+#include <shlobj.h>
+
+#include <memory>
+
+#include "base/com_ptr.h"
+#include "base/disk_space.h"
+#include "base/file_utils.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
+
+namespace {
+bool endsWith(const std::wstring& text, const std::wstring& tail) {
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The item list the browser hands back belongs to the caller and goes back to the task allocator.
+struct TaskMemFree {
+    void operator()(ITEMIDLIST* list) const { ::CoTaskMemFree(list); }
+};
+}  // namespace
+
+std::wstring pickFolder(HWND owner, const std::wstring& title) {
+    // The new dialog style needs an apartment-threaded COM on this thread.
+    Base::ComApartment apartment;
+    if (!apartment.ok()) return {};
+    BROWSEINFOW info = {};
+    info.hwndOwner = owner;
+    info.lpszTitle = title.c_str();
+    info.ulFlags = BIF_NEWDIALOGSTYLE | BIF_EDITBOX | BIF_STATUSTEXT;
+    std::unique_ptr<ITEMIDLIST, TaskMemFree> chosen(::SHBrowseForFolderW(&info));
+    if (!chosen) return {};
+    wchar_t path[MAX_PATH] = {};
+    if (!::SHGetPathFromIDListW(chosen.get(), path)) return {};
+    return path;
+}
+
+std::wstring browseBase(const std::wstring& picked, const std::wstring& suffix) {
+    std::wstring base = picked;
+    if (!base.empty() && base.back() == L'\\') base.pop_back();
+    // Only a whole trailing component is the suffix: "D:\MyZelvanthor" is a folder of its own.
+    const std::wstring component = L"\\" + suffix;
+    if (!suffix.empty() && endsWith(base, component)) base.erase(base.size() - component.size());
+    return base;
+}
+
+int driveFreeMegabytes(const std::wstring& path) {
+    // Only the drive letter counts, and drive letters are ASCII.
+    return path.empty() ? 0 : Base::freeSpaceMB(std::string(1, static_cast<char>(path[0])));
+}
+
+bool hasRequiredSpace(int freeMB) { return freeMB >= kRequiredFreeMB; }
+
+bool clearDirectory(const std::string& directory) {
+    const std::wstring wideDirectory = Base::toWide(directory);
+    WIN32_FIND_DATAW entry = {};
+    Base::UniqueFindHandle find(::FindFirstFileW((wideDirectory + L"\\*").c_str(), &entry));
+    if (find) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") continue;
+            Base::deletePath(directory + "\\" + Base::toNarrow(name), false);
+        } while (::FindNextFileW(find.get(), &entry));
+    }
+    return Base::pathExists(directory) && Base::isDirectoryEmpty(directory);
+}
