@@ -119,16 +119,24 @@ void CComponent::InstallPlayer() const {
     RunProgramAndWait(root_ + kPlayerInstaller, std::string(kPlayerInstallerArgs) + quoted(response));
 }
 
-int CComponent::FindLine(const std::string& file, const std::string& text, int start) {
+int CComponent::FindLine(const std::string& file, const std::string& text, int start, std::string& found) {
     std::ifstream in(file);
     if (!in) return -1;
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (number >= start && line.find(text) != std::string::npos) return number;
+        if (number >= start && line.find(text) != std::string::npos) {
+            found = line;
+            return number;
+        }
     }
     return number;
+}
+
+int CComponent::FindLine(const std::string& file, const std::string& text, int start) {
+    std::string found;
+    return FindLine(file, text, start, found);
 }
 
 void CComponent::ReplaceLine(const std::string& file, const std::string& text, int number) {

@@ -7,8 +7,8 @@
 
 #include "base/archiver.h"
 #include "base/file_utils.h"
-#include "base/service_control.h"
 #include "components/component.h"
+#include "components/server_steps.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -36,7 +36,6 @@ const ServerModule kServers[] = {
     {102, "\\Stream Media Server", "stream.exe", nullptr, {"stream.data", "stream.xml"}, nullptr, nullptr},
 };
 
-constexpr const char* kCrashMonitor = "CrashServerDamon.exe";
 constexpr const char* kInstallScript = "install.bat";
 constexpr const char* kStartScript = "start.bat";
 constexpr const char* kNewCertificate = "\\A-server";
@@ -73,16 +72,6 @@ std::vector<std::string> serviceNames(const ServerModule& server) {
     return names;
 }
 
-// "conf.xml" → "conf_bak.xml", "cert\server.pem" → "cert\server_bak.pem", "A-server" → "A-server_bak".
-std::string backupName(const std::string& file) {
-    const size_t slash = file.find_last_of('\\');
-    const size_t dot = file.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return file + "_bak";
-    return file.substr(0, dot) + "_bak" + file.substr(dot);
-}
-
-bool hotSpare(int installMode) { return installMode == 1 || installMode == 2; }
-
 }  // namespace
 
 void CComponent::serverInstalling() {
@@ -90,13 +79,12 @@ void CComponent::serverInstalling() {
     if (!server) return;
     const std::string folder = root_ + server->folder;
     for (const std::string& name : serviceNames(*server)) UninstallService(name);
-    KillProcessByName("\"" + std::string(server->image) + "\"", folder + "\\" + server->image);
-    KillProcessByName("\"" + std::string(kCrashMonitor) + "\"", folder + "\\" + kCrashMonitor);
+    ServerSteps::killServerImages(*this, folder, server->image);
     if (!isRepair() && !isUpgrade()) return;
     // Saved before the archive is unpacked over them.
     for (const char* kept : server->keptFiles) {
         const std::string file = folder + "\\" + kept;
-        if (Base::pathExists(file)) CopyFileAndWait(file, backupName(file));
+        if (Base::pathExists(file)) ServerSteps::saveCopy(file);
     }
 }
 
@@ -105,13 +93,7 @@ void CComponent::serverInstalled() {
     if (!server) return;
     const std::string folder = root_ + server->folder;
     if (isRepair() || isUpgrade()) {
-        for (const char* kept : server->keptFiles) {
-            const std::string file = folder + "\\" + kept;
-            const std::string backup = backupName(file);
-            if (!Base::pathExists(backup)) continue;  // nothing was saved: the unpacked file stays
-            CopyFileAndWait(backup, file);
-            DeleteFileAndWait(backup);
-        }
+        for (const char* kept : server->keptFiles) ServerSteps::restoreCopy(folder + "\\" + kept, true);
     } else if (server->certificate) {
         const std::string made = CreateServer(server->certificateName, true);
         const std::string certificate = folder + "\\" + server->certificate;
@@ -122,7 +104,7 @@ void CComponent::serverInstalled() {
         SetXmlAttribute(folder + kStreamSettings[0], folder + kStreamSettings[1], kHttpsElementPath, kHttpsAttribute);
     const std::string service = serviceName(*server);
     RunScriptInDir(kInstallScript, "", folder, service);
-    if (hotSpare(installMode())) Base::CServerManager::instance().setStartType(service, false);
+    ServerSteps::manualStartWhenHotSpare(installMode(), service);
 }
 
 void CComponent::ZDSPServerInstalled() {
@@ -137,7 +119,7 @@ void CComponent::ZDSPServerInstalled() {
     else SLOG_TEXT("npf_Install.exe not exist...");
     RunScriptInDir(kInstallScript, "", folder, server->service);
     RunScript(folder, kStartScript);
-    if (hotSpare(installMode())) Base::CServerManager::instance().setStartType(server->service, false);
+    ServerSteps::manualStartWhenHotSpare(installMode(), server->service);
 }
 
 void CComponent::serverUninstall() {
@@ -145,8 +127,7 @@ void CComponent::serverUninstall() {
     if (!server) return;
     const std::string folder = root_ + server->folder;
     for (const std::string& name : serviceNames(*server)) UninstallService(name);
-    KillProcessByName("\"" + std::string(server->image) + "\"", folder + "\\" + server->image);
-    KillProcessByName("\"" + std::string(kCrashMonitor) + "\"", folder + "\\" + kCrashMonitor);
+    ServerSteps::killServerImages(*this, folder, server->image);
 }
 
 }  // namespace SetUp

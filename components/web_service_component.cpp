@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "base/file_utils.h"
@@ -117,21 +116,6 @@ std::string buildDate() {
 }
 
 }  // namespace
-
-int CComponent::FindLine(const std::string& file, const std::string& text, int start, std::string& found) {
-    std::ifstream in(file);
-    if (!in) return -1;
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (number >= start && line.find(text) != std::string::npos) {
-            found = line;
-            return number;
-        }
-    }
-    return number;
-}
 
 void CComponent::nginxInstalling() {
     const std::string nginx = root_ + kNginxDir;

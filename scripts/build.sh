@@ -9,10 +9,17 @@ jobs="$(nproc)"
 
 ./scripts/install-deps.sh >&2
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$jobs" >&2
+runs_32bit=1
+tools/can-run-32bit.sh || runs_32bit=0
+if [ "$runs_32bit" = 1 ] || [ "${1:-}" != "--test-flavour" ]; then
+  cmake --build build -j"$jobs" >&2
+else
+  # The tests will run the x86-64 flavour: of the 32-bit build only the shipped image is needed.
+  cmake --build build -j"$jobs" --target setup >&2
+fi
 
 if [ "${1:-}" = "--test-flavour" ]; then
-  if tools/can-run-32bit.sh; then
+  if [ "$runs_32bit" = 1 ]; then
     echo build
   else
     echo "build: this machine cannot execute 32-bit code; running the x86-64 build of the same sources" >&2

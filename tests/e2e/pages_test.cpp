@@ -41,18 +41,18 @@ std::wstring text(const char* key, const std::wstring& argument) {
     return Base::formatWide(SetUp::translate(key).c_str(), argument.c_str());
 }
 
+BOOL CALLBACK collectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR list) {
+    reinterpret_cast<std::vector<WORD>*>(list)->push_back(language);
+    return TRUE;
+}
+
 // Languages under which an executable holds resource ("XML", id).
 std::vector<WORD> resourceLanguages(const std::string& exe, int id) {
     std::vector<WORD> languages;
     Base::UniqueLibrary module(LoadLibraryExW(Base::toWide(exe).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
     if (!module) return languages;
-    EnumResourceLanguagesW(
-        module.get(), L"XML", MAKEINTRESOURCEW(id),
-        [](HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR list) -> BOOL {
-            reinterpret_cast<std::vector<WORD>*>(list)->push_back(language);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&languages));
+    EnumResourceLanguagesW(module.get(), L"XML", MAKEINTRESOURCEW(id), collectLanguage,
+                           reinterpret_cast<LONG_PTR>(&languages));
     return languages;
 }
 
