@@ -9,6 +9,7 @@
 #include "base/file_utils.h"
 
 #include "base/text.h"
+#include "foundation/install_log.h"
 
 namespace E2E {
 
@@ -241,6 +242,22 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
         Sleep(50);
     }
     return condition();
+}
+
+std::vector<std::string> todaysLogLines() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    return TestSupport::splitLines(TestSupport::readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" +
+                                                         SetUp::CInstallLog::fileNameFor(now)));
+}
+
+size_t countLogLines(const std::vector<std::string>& lines, const std::string& operation, const std::string& text,
+                     size_t from) {
+    size_t count = 0;
+    for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].find("[" + operation + "]") != std::string::npos && lines[i].find(text) != std::string::npos)
+            ++count;
+    return count;
 }
 
 Image captureClient(HWND window) {

@@ -72,6 +72,12 @@ void pressKey(HWND window, UINT virtualKey);
 // Waits until `condition` holds, polling every 50 ms; its last value.
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
+// The lines of the installer's log of today (in its folder under the public profile).
+std::vector<std::string> todaysLogLines();
+// How many of lines[from...] were written by the operation `operation` and hold `text`.
+size_t countLogLines(const std::vector<std::string>& lines, const std::string& operation, const std::string& text,
+                     size_t from = 0);
+
 // Waits for one of the installer's message boxes (360 x 200, message area -1, close button 1118),
 // clicks the button with `buttonId` (IDOK, IDCANCEL, or 1118 for the close button) and returns the
 // message it showed; empty when none came.

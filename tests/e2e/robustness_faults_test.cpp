@@ -16,16 +16,20 @@
 #include "driver.h"
 #include "engine/process_mgr.h"
 #include "engine/regedit_info.h"
-#include "foundation/install_log.h"
 #include "foundation/product_tables.h"
+#include "install_road.h"
 #include "test_support.h"
 
 using namespace TestSupport;
+using E2E::todaysLogLines;
+using InstallRoad::finishTheRoad;
+using InstallRoad::startInstalling;
+using InstallRoad::waitForPage;
 
 namespace {
 
-constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
-              kInstallingProgress = 1121, kFinishButton = 1123, kTipClose = IDCANCEL;
+constexpr int kStartInstallNow = 1120, kCloseButton = 1118, kInstallingProgress = 1121, kFinishButton = 1123,
+              kTipClose = IDCANCEL;
 constexpr int kArchiverId = 326, kLanguagePayloadId = 405, kClientPayloadId = 403;
 constexpr DWORD kKilledExit = 99;      // exit code of the runs these tests end from outside
 constexpr DWORD kIncompleteExit = 2;   // a language deployment that left files out
@@ -43,43 +47,9 @@ constexpr const char* kDefaultClientFolder = "C:\\Program Files (x86)\\Zelvantho
 
 bool english() { return GetSystemDefaultUILanguage() == 0x0409; }
 
-std::vector<std::string> todaysLog() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return splitLines(readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" + SetUp::CInstallLog::fileNameFor(now)));
-}
-
 // Lines written since the log held `from` lines that carry this operation name and text.
 size_t countSince(size_t from, const std::string& name, const std::string& text) {
-    const auto lines = todaysLog();
-    size_t count = 0;
-    for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].find("[" + name + "]") != std::string::npos && lines[i].find(text) != std::string::npos) ++count;
-    return count;
-}
-
-HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000) {
-    return setup.waitForWindow(
-        [controlId](HWND window) { return GetDlgItem(window, controlId) && IsWindowVisible(window); }, timeoutMs);
-}
-
-// From the start page through the licence to Install Now, as a user would.
-void startInstalling(const E2E::SetupProcess& setup) {
-    HWND start = waitForPage(setup, kStartInstallNow);
-    ASSERT_NE(start, nullptr) << "the start page opens";
-    E2E::click(GetDlgItem(start, kStartLicenceBox));
-    HWND licence = waitForPage(setup, kLicencePrint);
-    ASSERT_NE(licence, nullptr);
-    E2E::click(GetDlgItem(licence, kCloseButton));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; }));
-    E2E::click(GetDlgItem(start, kStartInstallNow));
-}
-
-void finishTheRoad(E2E::SetupProcess& setup) {
-    HWND finish = waitForPage(setup, kFinishButton, 120000);
-    ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
-    E2E::click(GetDlgItem(finish, kFinishButton));
-    EXPECT_EQ(setup.waitForExit(), 0u);
+    return E2E::countLogLines(todaysLogLines(), name, text, from);
 }
 
 void walkTheRoad() {
@@ -272,7 +242,7 @@ Base::UniqueHandle holdWithoutSharing(const std::string& path) {
 TEST(LanguageFaults, KilledWhileDeployingTheNextRunCompletesEveryFolder) {
     const std::string platform = seedPlatform();
     const std::string client = seedClient();
-    const size_t logFrom = todaysLog().size();
+    const size_t logFrom = todaysLogLines().size();
 
     E2E::SetupProcess setup;
     startInstalling(setup);
@@ -331,7 +301,7 @@ TEST(LanguageFaults, AFileHeldOpenIsReportedAndTheNextRunCompletes) {
     const std::string translations = client + kClientDeployments[0].target;
     Base::createDirectories(translations);
     writeFile(translations + "\\client_en_US.ts", "in use");
-    const size_t logFrom = todaysLog().size();
+    const size_t logFrom = todaysLogLines().size();
     {
         Base::UniqueHandle held = holdWithoutSharing(translations + "\\client_en_US.ts");
         ASSERT_TRUE(held);
@@ -360,7 +330,7 @@ TEST(LanguageFaults, AReadOnlyFileIsReplacedOrReportedNeverClaimed) {
     Base::createDirectories(translations);
     writeFile(file, "read-only");
     ASSERT_TRUE(SetFileAttributesW(Base::toWide(file).c_str(), FILE_ATTRIBUTE_READONLY));
-    const size_t logFrom = todaysLog().size();
+    const size_t logFrom = todaysLogLines().size();
 
     E2E::SetupProcess setup;
     startInstalling(setup);
@@ -393,7 +363,7 @@ TEST(CrashDiagnosis, ACrashDuringTheJobLeavesADumpAndTheLogShowsTheStep) {
     const std::string dump =
         "C:\\Users\\Public\\install_log\\dump\\CrushDump_" + exeName.substr(0, exeName.size() - 4) + ".dmp";
     DeleteFileW(Base::toWide(dump).c_str());
-    const size_t logFrom = todaysLog().size();
+    const size_t logFrom = todaysLogLines().size();
 
     E2E::SetupProcess setup;
     startInstalling(setup);
@@ -421,7 +391,7 @@ TEST(CrashDiagnosis, ACrashDuringTheJobLeavesADumpAndTheLogShowsTheStep) {
     if (setup.waitForExit(15000) == STILL_ACTIVE) kill(setup);
     EXPECT_EQ(readFile(dump).substr(0, 4), "MDMP") << "a minidump";
 
-    const auto lines = todaysLog();
+    const auto lines = todaysLogLines();
     ASSERT_GT(lines.size(), logFrom);
     EXPECT_NE(lines.back().find("[" + std::string(kJob) + "]"), std::string::npos)
         << "the log ends with the job's lines: " << lines.back();
@@ -437,7 +407,7 @@ TEST(ReadOnlyDrive, AClientOnADriveNobodyMayWriteIsReportedAndLeftAsItWas) {
     ASSERT_FALSE(CreateDirectoryW(L"R:\\Zelvanthor\\probe", nullptr)) << "drive R: cannot be written";
     const auto before = treeOf(location);
     seedProductRecord(SetUp::PT_Client, false, location, "1.7.0");
-    const size_t logFrom = todaysLog().size();
+    const size_t logFrom = todaysLogLines().size();
 
     expectIncompleteDeploymentReported(logFrom);
     for (const Deployment& d : kClientDeployments)

@@ -9,16 +9,20 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "driver.h"
-#include "foundation/install_log.h"
 #include "foundation/product_tables.h"
+#include "install_road.h"
 #include "test_support.h"
 
 using namespace TestSupport;
+using E2E::countLogLines;
+using E2E::todaysLogLines;
+using InstallRoad::finishTheRoad;
+using InstallRoad::startInstalling;
+using InstallRoad::waitForPage;
 
 namespace {
 
-constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
-              kFinishButton = 1123, kTipClose = IDCANCEL;
+constexpr int kStartInstallNow = 1120, kCloseButton = 1118, kFinishButton = 1123, kTipClose = IDCANCEL;
 constexpr int kConfigurationId = 260, kEnglishTableId = 373, kChineseTableId = 374, kLanguagePayloadId = 405;
 constexpr const wchar_t* kXml = L"XML";
 constexpr const wchar_t* kZip = L"ZIP";
@@ -28,41 +32,10 @@ constexpr const char* kAgentGui = "\\ZOR Servers\\TendAgent\\TendAgentGUI";
 
 bool chineseSystem() { return GetSystemDefaultUILanguage() == 0x0804; }
 
-std::vector<std::string> todaysLog() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return splitLines(readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" + SetUp::CInstallLog::fileNameFor(now)));
-}
-
-size_t countLines(const std::vector<std::string>& lines, const std::string& name, const std::string& text) {
-    size_t count = 0;
-    for (const auto& line : lines)
-        if (line.find("[" + name + "]") != std::string::npos && line.find(text) != std::string::npos) ++count;
-    return count;
-}
-
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const size_t at = text.find(from);
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
-}
-
-// The page of the process that holds a visible control of this id.
-HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000) {
-    return setup.waitForWindow(
-        [controlId](HWND window) { return GetDlgItem(window, controlId) && IsWindowVisible(window); }, timeoutMs);
-}
-
-// From the start page through the licence to Install Now, as a user would.
-void startInstalling(const E2E::SetupProcess& setup) {
-    HWND start = waitForPage(setup, kStartInstallNow);
-    ASSERT_NE(start, nullptr) << "the start page opens";
-    E2E::click(GetDlgItem(start, kStartLicenceBox));
-    HWND licence = waitForPage(setup, kLicencePrint);
-    ASSERT_NE(licence, nullptr);
-    E2E::click(GetDlgItem(licence, kCloseButton));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; }));
-    E2E::click(GetDlgItem(start, kStartInstallNow));
 }
 
 // A per-user client, so that the language pack has a product to translate.
@@ -91,7 +64,7 @@ TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
         SCOPED_TRACE(c.name);
         const std::string copy = E2E::setupWith(kXml, kConfigurationId, c.document);
         ASSERT_FALSE(copy.empty());
-        const size_t linesBefore = todaysLog().size();
+        const size_t linesBefore = todaysLogLines().size();
         E2E::SetupProcess setup("", copy);
         const std::wstring message = E2E::answerMessageBox(setup, kTipClose);
         ASSERT_FALSE(message.empty()) << "a message box";
@@ -99,7 +72,7 @@ TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
             EXPECT_EQ(Base::toNarrow(message), "Initialization failed.");
         }
         EXPECT_EQ(setup.waitForExit(), 0u);
-        EXPECT_EQ(todaysLog().size(), linesBefore) << "nothing is logged";
+        EXPECT_EQ(todaysLogLines().size(), linesBefore) << "nothing is logged";
     }
 }
 
@@ -133,7 +106,7 @@ TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
         const std::string copy = E2E::setupWith(kZip, kLanguagePayloadId, c.payload);
         ASSERT_FALSE(copy.empty());
         const size_t damagedBefore =
-            countLines(todaysLog(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged");
+            countLogLines(todaysLogLines(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged");
         E2E::SetupProcess setup("", copy);
         startInstalling(setup);
         const std::wstring message = E2E::answerMessageBox(setup, kTipClose, 60000);
@@ -144,8 +117,9 @@ TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
         EXPECT_EQ(waitForPage(setup, kFinishButton, 1000), nullptr) << "no finish page";
         EXPECT_EQ(setup.waitForExit(), 1u) << "the exit code reports the failure";
 
-        EXPECT_EQ(countLines(todaysLog(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged"),
-                  damagedBefore + 1);
+        EXPECT_EQ(
+            countLogLines(todaysLogLines(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged"),
+            damagedBefore + 1);
         EXPECT_FALSE(Base::pathExists(client + "\\Client")) << "nothing was copied";
         EXPECT_EQ(readFile(kClientSettings), settings) << "the settings were not touched";
     }
@@ -185,7 +159,7 @@ TEST(Robustness, DamagedStringTablesFallBackAndNeverCrash) {
         const std::string copy = E2E::setupWith(kXml, tableId, c.table);
         ASSERT_FALSE(copy.empty());
         const size_t failedBefore =
-            countLines(todaysLog(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed");
+            countLogLines(todaysLogLines(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed");
         E2E::SetupProcess setup("", copy);
         HWND start = waitForPage(setup, kStartInstallNow);
         ASSERT_NE(start, nullptr) << "the start page opens";
@@ -193,8 +167,9 @@ TEST(Robustness, DamagedStringTablesFallBackAndNeverCrash) {
         E2E::click(GetDlgItem(start, kCloseButton));
         EXPECT_FALSE(E2E::answerMessageBox(setup, IDOK).empty()) << "the close confirmation shows a text";
         EXPECT_EQ(setup.waitForExit(), 0u);
-        EXPECT_EQ(countLines(todaysLog(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed"),
-                  failedBefore + (c.unreadable ? 1 : 0));
+        EXPECT_EQ(
+            countLogLines(todaysLogLines(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed"),
+            failedBefore + (c.unreadable ? 1 : 0));
     }
 }
 
@@ -218,10 +193,7 @@ void expectSettingsUntouchedByTheJob(const std::string& gui, const std::string& 
     for (const std::string& file : {std::string(kClientSettings), gui + "\\Setup.xml"}) writeFile(file, content);
     E2E::SetupProcess setup;
     startInstalling(setup);
-    HWND finish = waitForPage(setup, kFinishButton, 120000);
-    ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
-    E2E::click(GetDlgItem(finish, kFinishButton));
-    EXPECT_EQ(setup.waitForExit(), 0u);
+    ASSERT_NO_FATAL_FAILURE(finishTheRoad(setup));
     EXPECT_EQ(readFile(kClientSettings), content) << "client settings";
     EXPECT_EQ(readFile(gui + "\\Setup.xml"), content) << "agent interface settings";
 }

@@ -25,16 +25,9 @@ using TestSupport::readFile;
 
 namespace {
 
-constexpr const char* kService = "PostgreSQL";
+constexpr const char* kService = kDatabaseService;
 constexpr const char* kDetail = "\\ZOR Servers\\TendAgent\\TendAgent\\ComponentDetail.config";
 constexpr const char* kOldDetail = "\\ZOR Servers\\Watchdog\\WatchDogServer\\ComponentDetail.config";
-
-bool exists(const std::string& path) { return Base::pathExists(path); }
-
-void put(const std::string& path, const std::string& content) {
-    Base::createDirectories(path.substr(0, path.find_last_of('\\')));
-    TestSupport::writeFile(path, content);
-}
 
 std::string componentDetail(const std::string& serverType, const std::string& nodeType) {
     return "<ComponentDetail><ServerType>" + serverType + "</ServerType><ADSNodeType>" + nodeType +
@@ -46,19 +39,12 @@ bool skipKillsAndServiceScript(const CommandRunner::Command& command) {
            command.parameters.find("InstallService.bat") != std::string::npos;
 }
 
-class AdsProduct : public testing::Test {
+class AdsProduct : public DatabaseServiceTest {
 protected:
-    static void SetUpTestSuite() { Base::CServerManager::instance().setPollingForTesting(100, 50); }
     void SetUp() override {
-        tips_.clear();
-        SetUp::setTipPresenter([this](const std::wstring& text) { tips_.push_back(text); });
+        DatabaseServiceTest::SetUp();
         SetUp::CInstallOptions::instance().setDatabasePath(makeScratchDir("ads data") + "\\PGData");
     }
-    void TearDown() override {
-        SetUp::setTipPresenter(nullptr);
-        removeService(kService);
-    }
-    std::vector<std::wstring> tips_;
 };
 
 }  // namespace

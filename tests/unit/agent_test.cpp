@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,20 +23,12 @@ using SetUp::CComponentImp;
 using SetUp::ComponentContext;
 using TestSupport::makeScratchDir;
 using TestSupport::readFile;
+using TestSupport::stubServicePath;
 using TestSupport::writeFile;
 
 namespace {
 
 constexpr const char* kAgent = "TendAgent";
-
-std::string stubServicePath() {
-    const char* unixPath = std::getenv("SETUP_STUB_SERVICE");
-    if (!unixPath) return std::string();
-    std::string path = std::string("Z:") + unixPath;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
 
 void createService(const std::string& name, const std::string& binary) {
     UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));

@@ -1,16 +1,6 @@
 # Components: the primitives and their payload helpers, the client's recipes, the watchdog agent
 # against the service control manager, and the shell shortcuts.
 
-# The certificate scripts of the tests: marker files instead of OpenSSL (which Wine lacks).
-set(TEST_CERT_ARCHIVE "${CMAKE_CURRENT_BINARY_DIR}/test_cert.7z")
-file(GLOB test_cert_inputs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/data/cert_scripts/*")
-add_custom_command(OUTPUT "${TEST_CERT_ARCHIVE}"
-  COMMAND ${CMAKE_COMMAND} -E rm -f "${TEST_CERT_ARCHIVE}"
-  COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -bd -bso0 "${TEST_CERT_ARCHIVE}" .
-  WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}/tests/data/cert_scripts"
-  DEPENDS ${test_cert_inputs})
-add_custom_target(test_cert_archive DEPENDS "${TEST_CERT_ARCHIVE}")
-
 set(COMPONENT_HELPER_RESOURCES
   "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml"
   "EXE|326|${SEVENZA_EXE}"

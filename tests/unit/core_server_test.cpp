@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -28,13 +27,6 @@ using TestSupport::makeScratchDir;
 using TestSupport::readFile;
 
 namespace {
-
-void put(const std::string& path, const std::string& content) {
-    Base::createDirectories(path.substr(0, path.find_last_of('\\')));
-    TestSupport::writeFile(path, content);
-}
-
-bool exists(const std::string& path) { return Base::pathExists(path); }
 
 // A certificate made by this run's certificate scripts for that module name.
 bool isNewCertificate(const std::string& path, const std::string& file, const std::string& module) {

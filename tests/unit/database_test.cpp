@@ -27,14 +27,7 @@ using TestSupport::readFile;
 
 namespace {
 
-constexpr const char* kService = "PostgreSQL";
-
-bool exists(const std::string& path) { return Base::pathExists(path); }
-
-void put(const std::string& path, const std::string& content) {
-    Base::createDirectories(path.substr(0, path.find_last_of('\\')));
-    TestSupport::writeFile(path, content);
-}
+constexpr const char* kService = kDatabaseService;
 
 SetUp::ComponentContext selected(SetUp::ComponentContext c) {
     c.serverSelected = true;
@@ -43,22 +36,18 @@ SetUp::ComponentContext selected(SetUp::ComponentContext c) {
 
 bool skipEverything(const CommandRunner::Command&) { return true; }
 
-class Database : public testing::Test {
+class Database : public DatabaseServiceTest {
 protected:
-    static void SetUpTestSuite() { Base::CServerManager::instance().setPollingForTesting(100, 50); }
     void SetUp() override {
         removeService(kService);
-        tips_.clear();
-        SetUp::setTipPresenter([this](const std::wstring& text) { tips_.push_back(text); });
+        DatabaseServiceTest::SetUp();
         aborts_ = 0;
         SetUp::CProcessMgr::instance().setOnAbort([this] { ++aborts_; });
     }
     void TearDown() override {
-        SetUp::setTipPresenter(nullptr);
         SetUp::CProcessMgr::instance().setOnAbort(nullptr);
-        removeService(kService);
+        DatabaseServiceTest::TearDown();
     }
-    std::vector<std::wstring> tips_;
     int aborts_ = 0;
 };
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,14 +26,7 @@ using TestSupport::readFile;
 
 namespace {
 
-constexpr const char* kService = "PostgreSQL";
-
-bool exists(const std::string& path) { return Base::pathExists(path); }
-
-void put(const std::string& path, const std::string& content) {
-    Base::createDirectories(path.substr(0, path.find_last_of('\\')));
-    TestSupport::writeFile(path, content);
-}
+constexpr const char* kService = kDatabaseService;
 
 // The same folder for every process that asks: a run that ends the process does so in a child
 // process of the death test, which must work on the folder its parent then looks at.
@@ -77,24 +69,14 @@ std::string request(const std::string& version, const std::string& marker) {
            "<HotStandy>0</HotStandy><Marker>" + marker + "</Marker></UpgradeSetup>";
 }
 
-class DatabaseUpgrade : public testing::Test {
+// Tips go to stderr too, where the end of a run that the upgrade ended can be read.
+class DatabaseUpgrade : public DatabaseServiceTest {
 protected:
-    static void SetUpTestSuite() { Base::CServerManager::instance().setPollingForTesting(100, 50); }
+    DatabaseUpgrade() : DatabaseServiceTest(true) {}
     void SetUp() override {
-        tips_.clear();
-        // On stderr too, where the end of a run that the upgrade ended can be read.
-        SetUp::setTipPresenter([this](const std::wstring& text) {
-            tips_.push_back(text);
-            std::fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str());
-            std::fflush(stderr);
-        });
+        DatabaseServiceTest::SetUp();
         SetUp::CInstallOptions::instance().setDatabasePath("D:\\PG Data chosen");
     }
-    void TearDown() override {
-        SetUp::setTipPresenter(nullptr);
-        removeService(kService);
-    }
-    std::vector<std::wstring> tips_;
 };
 
 }  // namespace

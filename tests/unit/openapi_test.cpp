@@ -17,10 +17,10 @@
 #include "engine/menu_and_desk.h"
 #include "engine/process_mgr.h"
 #include "foundation/product_config.h"
-#include "server_module_support.h"
+#include "recipe_support.h"
 #include "test_support.h"
 
-using namespace ModuleTests;
+using namespace RecipeTests;
 using SetUp::CComponent;
 using TestSupport::makeScratchDir;
 using TestSupport::readFile;
@@ -89,7 +89,7 @@ TEST_F(OpenApiBundle, FreshInstallationsRunTheScriptsAndSetTheDeployment) {
         const std::string b = bundle(root_);
         for (const std::string& service : kServices) {
             EXPECT_EQ(serviceState(service), static_cast<DWORD>(SERVICE_RUNNING)) << service;
-            EXPECT_EQ(startType(service), c.startType) << service;
+            EXPECT_EQ(serviceStartType(service), c.startType) << service;
         }
         // Before the first unpacking the removal scripts had no folder to run in.
         EXPECT_EQ(scriptRuns(b + "\\jre\\script_runs.log"),
@@ -124,7 +124,7 @@ TEST_F(OpenApiBundle, RepairKeepsTheDataServicesSettingsAndRenewsTheRuntime) {
     EXPECT_FALSE(Base::pathExists(b + "\\OpenDataServer\\maintain\\Storage_bak.xml"));
     EXPECT_EQ(machineValue(kEnvironmentKey, kNodeVariable), b + "\\nodejs\\node-v10.15.0-win-x64");
     EXPECT_EQ(serviceState("OpenDataServer"), static_cast<DWORD>(SERVICE_RUNNING));
-    EXPECT_EQ(startType("OpenDataServer"), static_cast<DWORD>(SERVICE_DEMAND_START));
+    EXPECT_EQ(serviceStartType("OpenDataServer"), static_cast<DWORD>(SERVICE_DEMAND_START));
 }
 
 TEST_F(OpenApiBundle, UpgradeReplacesTheWebPlatformAndRebuildsItsConfiguration) {

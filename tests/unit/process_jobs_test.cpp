@@ -4,9 +4,7 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,14 +29,6 @@ using SetUp::CProcessMgr;
 using namespace TestSupport;
 
 namespace {
-
-std::string stubServicePath() {
-    const char* unixPath = std::getenv("SETUP_STUB_SERVICE");
-    if (!unixPath) return std::string();
-    std::string path = std::string("Z:") + unixPath;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
-}
 
 // The platform module whose service tells the machine that the platform is installed.
 std::string serviceOf(int moduleId) { return moduleId == 3 ? "SYS" : "StubModule" + std::to_string(moduleId); }

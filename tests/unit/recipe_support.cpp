@@ -1,18 +1,21 @@
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
 #include "recipe_support.h"
 
 #include <shellapi.h>
 
 #include <cstdio>
-#include <cstdlib>
-
-#include <gtest/gtest.h>
 
 #include <tinyxml2.h>
 
+#include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "engine/payload.h"
 #include "foundation/install_log.h"
+#include "foundation/tip_presenter.h"
 #include "test_support.h"
 
 namespace RecipeTests {
@@ -26,14 +29,19 @@ SetUp::ComponentContext context(bool upgrade, bool repair, const std::string& pr
     return c;
 }
 
-std::string stubServicePath() {
-    const char* unixPath = std::getenv("SETUP_STUB_SERVICE");
-    if (!unixPath) return std::string();
-    std::string path = std::string("Z:") + unixPath;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
+void installModule(SetUp::CComponentImp& component, int moduleId, const std::string& root) {
+    component.setId(moduleId);
+    component.installing();
+    SetUp::unpackModule(root, moduleId, true, false, 1);
+    component.installed();
 }
+
+void put(const std::string& path, const std::string& content) {
+    Base::createDirectories(path.substr(0, path.find_last_of('\\')));
+    TestSupport::writeFile(path, content);
+}
+
+bool exists(const std::string& path) { return Base::pathExists(path); }
 
 namespace {
 
@@ -52,6 +60,7 @@ void registerService(const std::string& name, const std::string& binary, DWORD s
                                                      nullptr, nullptr, nullptr, nullptr));
 }
 
+// The service's configuration, or false when it cannot be read.
 bool serviceConfig(const std::string& name, std::vector<BYTE>& buffer) {
     Base::UniqueServiceHandle service = openService(name, SERVICE_QUERY_CONFIG);
     if (!service) return false;
@@ -65,7 +74,7 @@ bool serviceConfig(const std::string& name, std::vector<BYTE>& buffer) {
 }  // namespace
 
 void createStubService(const std::string& name, DWORD startType, const std::string& arguments) {
-    std::string binary = "\"" + stubServicePath() + "\"";
+    std::string binary = "\"" + TestSupport::stubServicePath() + "\"";
     if (!arguments.empty()) binary += " " + arguments;
     registerService(name, binary, startType);
 }
@@ -165,16 +174,52 @@ std::vector<std::string> CommandRunner::matching(const std::string& fragment) co
     return found;
 }
 
+namespace {
+
+bool loadXml(const std::string& file, tinyxml2::XMLDocument& document) {
+    const std::string content = TestSupport::readFile(file);
+    return !content.empty() && document.Parse(content.c_str(), content.size()) == tinyxml2::XML_SUCCESS;
+}
+
+const tinyxml2::XMLElement* element(const tinyxml2::XMLDocument& document, const std::vector<std::string>& names) {
+    const tinyxml2::XMLElement* at = document.RootElement();
+    for (const std::string& name : names) {
+        if (!at) return nullptr;
+        at = at->FirstChildElement(name.c_str());
+    }
+    return at;
+}
+
+}  // namespace
+
 std::string xmlText(const std::string& file, const std::vector<std::string>& names) {
     tinyxml2::XMLDocument document;
-    const std::string content = TestSupport::readFile(file);
-    if (content.empty() || document.Parse(content.c_str(), content.size()) != tinyxml2::XML_SUCCESS) return "";
-    const tinyxml2::XMLElement* element = document.RootElement();
-    for (const std::string& name : names) {
-        if (!element) return "";
-        element = element->FirstChildElement(name.c_str());
-    }
-    return element && element->GetText() ? element->GetText() : "";
+    if (!loadXml(file, document)) return "";
+    const tinyxml2::XMLElement* at = element(document, names);
+    return at && at->GetText() ? at->GetText() : "";
+}
+
+std::string xmlAttribute(const std::string& file, const std::vector<std::string>& names, const std::string& attribute) {
+    tinyxml2::XMLDocument document;
+    if (!loadXml(file, document)) return "";
+    const tinyxml2::XMLElement* at = element(document, names);
+    const char* value = at ? at->Attribute(attribute.c_str()) : nullptr;
+    return value ? value : "";
+}
+
+std::string machineValue(const std::string& key, const std::string& name, bool* exists) {
+    if (exists) *exists = false;
+    HKEY opened = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Base::toWide(key).c_str(), 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS)
+        return std::string();
+    Base::UniqueHKey handle(opened);
+    wchar_t value[1024] = {};
+    DWORD size = sizeof(value) - sizeof(wchar_t);
+    if (RegQueryValueExW(handle.get(), Base::toWide(name).c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(value),
+                         &size) != ERROR_SUCCESS)
+        return std::string();
+    if (exists) *exists = true;
+    return Base::toNarrow(value);
 }
 
 std::vector<std::string> logMessages(const std::string& name, const std::string& waitFor) {
@@ -206,5 +251,56 @@ ScopedEnvironment::ScopedEnvironment(const std::string& name, const std::string&
 }
 
 ScopedEnvironment::~ScopedEnvironment() { SetEnvironmentVariableW(Base::toWide(name_).c_str(), nullptr); }
+
+HeldPort::HeldPort(uint16_t port) {
+    WSADATA data;
+    if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    SOCKET listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    listener_ = listener;
+    int length = sizeof(address);
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(listener, 1) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return;
+    SOCKET client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    client_ = client;
+    linger abortive = {1, 0};
+    setsockopt(client, SOL_SOCKET, SO_LINGER, reinterpret_cast<const char*>(&abortive), sizeof(abortive));
+    sockaddr_in local = {};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    local.sin_port = htons(port);
+    if (bind(client, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0) return;
+    if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return;
+    SOCKET accepted = accept(listener, nullptr, nullptr);
+    accepted_ = accepted;
+    char byte = 'x';
+    held_ = send(client, &byte, 1, 0) == 1 && recv(accepted, &byte, 1, 0) == 1;
+}
+
+HeldPort::~HeldPort() {
+    for (uintptr_t s : {client_, accepted_, listener_})
+        if (static_cast<SOCKET>(s) != INVALID_SOCKET) closesocket(static_cast<SOCKET>(s));
+    WSACleanup();
+}
+
+void DatabaseServiceTest::SetUpTestSuite() { Base::CServerManager::instance().setPollingForTesting(100, 50); }
+
+void DatabaseServiceTest::SetUp() {
+    tips_.clear();
+    SetUp::setTipPresenter([this](const std::wstring& text) {
+        tips_.push_back(text);
+        if (!echoTips_) return;
+        std::fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str());
+        std::fflush(stderr);
+    });
+}
+
+void DatabaseServiceTest::TearDown() {
+    SetUp::setTipPresenter(nullptr);
+    removeService(kDatabaseService);
+}
 
 }  // namespace RecipeTests

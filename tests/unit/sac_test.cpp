@@ -17,10 +17,10 @@
 #include "engine/process_mgr.h"
 #include "foundation/product_config.h"
 #include "foundation/tip_presenter.h"
-#include "server_module_support.h"
+#include "recipe_support.h"
 #include "test_support.h"
 
-using namespace ModuleTests;
+using namespace RecipeTests;
 using SetUp::CComponent;
 using TestSupport::makeScratchDir;
 using TestSupport::readFile;
@@ -87,7 +87,7 @@ TEST_F(StorageAccess, FreshInstallationsRecordTheirDeployment) {
         EXPECT_TRUE(asked.empty()) << "9012 is free";
         for (const std::string& service : kServices) {
             EXPECT_EQ(serviceState(service), static_cast<DWORD>(SERVICE_RUNNING)) << service;
-            EXPECT_EQ(startType(service), c.startType) << service;
+            EXPECT_EQ(serviceStartType(service), c.startType) << service;
         }
         EXPECT_EQ(readFile(sacDir(root_) + kServerXml), payloadServerXml()) << "the web port's file is not touched";
         EXPECT_EQ(xmlText(settingsFile(), {"InstallType"}), c.installType);

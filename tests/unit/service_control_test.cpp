@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,16 +17,6 @@ using Base::UniqueServiceHandle;
 using namespace TestSupport;
 
 namespace {
-
-// The stub service built beside the tests, as the prefix sees it (Wine maps / to Z:).
-std::string stubServicePath() {
-    const char* unixPath = std::getenv("SETUP_STUB_SERVICE");
-    if (!unixPath) return std::string();
-    std::string path = std::string("Z:") + unixPath;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
 
 // Creates an on-demand own-process service running the stub with the given options.
 void createStubService(const std::string& name, const std::string& options = "") {

@@ -13,10 +13,10 @@
 #include "base/service_control.h"
 #include "components/component.h"
 #include "engine/payload.h"
-#include "server_module_support.h"
+#include "recipe_support.h"
 #include "test_support.h"
 
-using namespace ModuleTests;
+using namespace RecipeTests;
 using SetUp::CComponent;
 using SetUp::CComponentImp;
 using TestSupport::makeScratchDir;
@@ -63,7 +63,7 @@ TEST_F(StreamServers, EachServerInstallsAndRemovesItsService) {
         const std::string folder = root_ + c.folder;
         install(c.id, context(false, false, "1.7.0", c.installMode));
         EXPECT_EQ(serviceState(c.service), static_cast<DWORD>(SERVICE_RUNNING));
-        EXPECT_EQ(startType(c.service), c.startType);
+        EXPECT_EQ(serviceStartType(c.service), c.startType);
         EXPECT_NE(serviceBinary(c.service).find(folder + "\\stub_service.exe"), std::string::npos)
             << serviceBinary(c.service);
         if (c.id == 6 || c.id == 102) {

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -63,6 +64,15 @@ std::string selfPath() {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     return Base::toNarrow(path);
+}
+
+std::string stubServicePath() {
+    const char* unixPath = std::getenv("SETUP_STUB_SERVICE");
+    if (!unixPath) return std::string();
+    std::string path = std::string("Z:") + unixPath;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    return path;
 }
 
 }  // namespace TestSupport

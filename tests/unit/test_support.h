@@ -21,6 +21,9 @@ namespace TestSupport {
 // Waits until the process log's file of today holds a line containing `text`; returns that count.
 int waitForProcessLogLines(const std::string& text, int atLeast = 1, int timeoutMs = 5000);
 std::string selfPath();
+// The stub service program built beside the tests (SETUP_STUB_SERVICE), as the prefix sees it
+// (Wine maps / to Z:); empty when the variable is unset.
+std::string stubServicePath();
 }  // namespace TestSupport
 
 namespace TestSupport {

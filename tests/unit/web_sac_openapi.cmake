@@ -2,18 +2,6 @@
 # servers: their recipes over the module test payloads (payload/modules, packed with the stub
 # service), against the real service control manager of the prefix.
 
-# The certificate scripts of the tests (shared with components.cmake when both areas are built).
-if(NOT TARGET test_cert_archive)
-  set(TEST_CERT_ARCHIVE "${CMAKE_CURRENT_BINARY_DIR}/test_cert.7z")
-  file(GLOB test_cert_inputs CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/data/cert_scripts/*")
-  add_custom_command(OUTPUT "${TEST_CERT_ARCHIVE}"
-    COMMAND ${CMAKE_COMMAND} -E rm -f "${TEST_CERT_ARCHIVE}"
-    COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -bd -bso0 "${TEST_CERT_ARCHIVE}" .
-    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}/tests/data/cert_scripts"
-    DEPENDS ${test_cert_inputs})
-  add_custom_target(test_cert_archive DEPENDS "${TEST_CERT_ARCHIVE}")
-endif()
-
 set(module_archives "${SETUP_PAYLOAD_DIR}/modules")
 set(module_test_helpers
   "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml"
@@ -37,27 +25,27 @@ foreach(entry IN LISTS SETUP_CUSTOM_RESOURCES)
   endif()
 endforeach()
 setup_test(web_service_tests GUI
-  SOURCES web_service_test.cpp server_module_support.cpp "${CMAKE_SOURCE_DIR}/resources/setup.rc"
+  SOURCES web_service_test.cpp "${CMAKE_SOURCE_DIR}/resources/setup.rc"
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/FULL_brand0.xml" ${module_test_helpers}
             ${web_download_resources} ${web_skin_resources}
             "ZIP|246|${module_archives}/WebService.7z"
   ENV "SETUP_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
   DEPENDS ${module_test_depends} setup_skin)
-target_link_libraries(web_service_tests PRIVATE setup_e2e_driver ws2_32)
+target_link_libraries(web_service_tests PRIVATE setup_recipe_support setup_e2e_driver)
 
 # The storage access product.
 setup_test(sac_tests
-  SOURCES sac_test.cpp server_module_support.cpp
+  SOURCES sac_test.cpp
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/SAC_brand0.xml" ${module_test_helpers}
             "XML|423|${CMAKE_SOURCE_DIR}/payload/SacConfig.xml"
             "ZIP|501|${module_archives}/sac.7z" "ZIP|502|${module_archives}/mdb.7z"
   ENV "SETUP_SAC_PAYLOAD=${CMAKE_SOURCE_DIR}/payload/modules/sac"
   DEPENDS ${module_test_depends})
-target_link_libraries(sac_tests PRIVATE ws2_32)
+target_link_libraries(sac_tests PRIVATE setup_recipe_support)
 
 # The OpenAPI product: its bundle and its web service.
 setup_test(openapi_tests
-  SOURCES openapi_test.cpp server_module_support.cpp
+  SOURCES openapi_test.cpp
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/OpenAPI_brand0.xml" ${module_test_helpers}
             ${web_download_resources}
             "ZIP|482|${module_archives}/jre.7z" "ZIP|484|${module_archives}/nodejs.7z"
@@ -66,13 +54,13 @@ setup_test(openapi_tests
             "ZIP|480|${module_archives}/Document.7z" "ZIP|481|${module_archives}/QxVideoSDK.7z"
             "ZIP|246|${module_archives}/WebService.7z"
   DEPENDS ${module_test_depends})
-target_link_libraries(openapi_tests PRIVATE ws2_32)
+target_link_libraries(openapi_tests PRIVATE setup_recipe_support)
 
 # The streaming and device-access servers of the platform and the streaming-only server.
 setup_test(stream_server_tests
-  SOURCES stream_servers_test.cpp server_module_support.cpp
+  SOURCES stream_servers_test.cpp
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/FULL_brand0.xml" ${module_test_helpers}
             "ZIP|244|${module_archives}/StreamingGateway.7z" "ZIP|245|${module_archives}/SWMS.7z"
             "ZIP|284|${module_archives}/ThirdPluginServer.7z" "ZIP|241|${module_archives}/ZDSPServer.7z"
   DEPENDS ${module_test_depends})
-target_link_libraries(stream_server_tests PRIVATE ws2_32)
+target_link_libraries(stream_server_tests PRIVATE setup_recipe_support)

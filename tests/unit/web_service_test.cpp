@@ -20,12 +20,12 @@
 #include "engine/menu_and_desk.h"
 #include "engine/process_mgr.h"
 #include "foundation/product_config.h"
-#include "server_module_support.h"
+#include "recipe_support.h"
 #include "test_support.h"
 #include "ui/fonts.h"
 #include "ui/resource_ids.h"
 
-using namespace ModuleTests;
+using namespace RecipeTests;
 using SetUp::CComponent;
 using TestSupport::makeScratchDir;
 using TestSupport::readFile;
@@ -277,22 +277,24 @@ namespace {
 
 // The port dialog the recipe opened in this process: a visible dialog with the port edit whose
 // message names `port`.
+struct PortDialogSearch {
+    std::wstring port;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK matchPortDialog(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<PortDialogSearch*>(data);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(window, &pid);
+    if (pid != GetCurrentProcessId() || !IsWindowVisible(window) || !GetDlgItem(window, IDC_PORT_EDIT)) return TRUE;
+    if (E2E::controlText(window, IDC_PORT_MESSAGE).find(search->port) == std::wstring::npos) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
 HWND findPortDialog(const std::wstring& port) {
-    struct Search {
-        std::wstring port;
-        HWND found = nullptr;
-    } search{port};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            if (pid != GetCurrentProcessId() || !IsWindowVisible(window) || !GetDlgItem(window, IDC_PORT_EDIT)) return TRUE;
-            if (E2E::controlText(window, IDC_PORT_MESSAGE).find(s->port) == std::wstring::npos) return TRUE;
-            s->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    PortDialogSearch search{port};
+    EnumWindows(matchPortDialog, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
