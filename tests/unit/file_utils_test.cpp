@@ -31,7 +31,8 @@ TEST(Resources, WritingAgainOverwritesTheFile) {
     EXPECT_EQ(first.substr(0, 2), "7z");
     Base::CFileUtils::liberateFileToTargetDir(target, kSampleArchiveId, "ZIP");
     EXPECT_EQ(readFile(target), first);
-    EXPECT_GE(waitForProcessLogLines("create file '" + target + "', write size [" + std::to_string(first.size()) + "]"), 2);
+    EXPECT_GE(waitForProcessLogLines("create file '" + target + "', write size [" + std::to_string(first.size()) + "]", 2),
+              2);
 }
 
 TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {
