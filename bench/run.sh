@@ -57,6 +57,10 @@ tools/seed-client.sh "$prefix" >&2
 # Xvfb has no window manager, and Wine waits up to 2 s for one each time a managed top-level window
 # is hidden (every page change): unmanaged windows hide at once, as they do on Windows.
 WINEPREFIX="$prefix" WINEDEBUG=-all DISPLAY= "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+# The set-up above ran without a display: its wineserver must be gone before the benchmark starts
+# its own on the virtual display, or the pages would be opened on no display at all.
+WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
+WINEPREFIX="$prefix" wineserver -w >/dev/null 2>&1 || true
 cleanup() {
   WINEPREFIX="$prefix" wineserver -k >/dev/null 2>&1 || true
   rm -rf "$prefix"
