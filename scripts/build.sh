@@ -14,8 +14,9 @@ tools/can-run-32bit.sh || runs_32bit=0
 if [ "$runs_32bit" = 1 ] || [ "${1:-}" != "--test-flavour" ]; then
   cmake --build build -j"$jobs" >&2
 else
-  # The tests will run the x86-64 flavour: of the 32-bit build only the shipped image is needed.
-  cmake --build build -j"$jobs" --target setup >&2
+  # The tests will run the x86-64 flavour: of the 32-bit build only the shipped image is needed,
+  # and the programs its 32-bit stage runs in the emulated machine (tests/e2e/image32.cmake).
+  cmake --build build -j"$jobs" --target setup image32_tests e2e_language_road >&2
 fi
 
 if [ "${1:-}" = "--test-flavour" ]; then
@@ -24,7 +25,7 @@ if [ "${1:-}" = "--test-flavour" ]; then
   else
     echo "build: this machine cannot execute 32-bit code; running the x86-64 build of the same sources" >&2
     cmake -S . -B build-x64 -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake \
-          -DSETUP_PRODUCT_IMAGE="$ROOT/build/setup.exe" >/dev/null
+          -DSETUP_PRODUCT_IMAGE="$ROOT/build/setup.exe" -DSETUP_IMAGE32_BUILD="$ROOT/build" >/dev/null
     cmake --build build-x64 -j"$jobs" >&2
     echo build-x64
   fi

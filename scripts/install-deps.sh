@@ -16,7 +16,9 @@ PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools wi
           # fonts standing in for "Microsoft YaHei" and "Segoe UI" under Wine (see tools/prepare-wine-prefix.sh)
           fonts-noto-core fonts-noto-cjk
           # the installers bench/run.sh measures ours against: NSIS (makensis) and MSI (wixl, msibuild)
-          nsis msitools wixl)
+          nsis msitools wixl
+          # the emulated x86 machine that runs the 32-bit image where this kernel cannot (tools/x86-machine.sh)
+          qemu-system-x86 busybox-static kmod cpio)
 
 apt_updated=0
 apt_update() {
@@ -79,6 +81,25 @@ fi
 if [ ! -f "$DEPS/7zip-bin/node_modules/7zip-bin/win/ia32/7za.exe" ]; then
   mkdir -p "$DEPS/7zip-bin"
   (cd "$DEPS/7zip-bin" && npm install --silent --no-audit --no-fund --prefix . 7zip-bin@5.2.0 >/dev/null)
+fi
+
+# Debian's own kernel for that emulated machine (IA-32 emulation is on there), fetched only where
+# this machine cannot execute 32-bit code: its image and the modules the guest's /init loads.
+kernel_dir="$DEPS/x86-machine"
+if [ ! -f "$kernel_dir/.ready" ] && ! "$ROOT/tools/can-run-32bit.sh"; then
+  apt_update
+  fetch="$(mktemp -d)"
+  chmod 777 "$fetch"  # apt-get download hands the file to its sandbox user
+  (cd "$fetch" && apt-get download -qq linux-image-amd64 &&
+     image="$(dpkg-deb -f linux-image-amd64_*.deb Depends | sed 's/[ (].*//')" &&
+     apt-get download -qq "$image" && dpkg-deb -x "$image"_*.deb unpacked)
+  rm -rf "$kernel_dir" && mkdir -p "$kernel_dir/modules"
+  cp "$fetch"/unpacked/boot/vmlinuz-* "$kernel_dir/vmlinuz"
+  for m in $("$ROOT/tools/x86-machine.sh" --modules); do
+    cp "$(find "$fetch/unpacked/lib/modules" -name "$m.ko" | head -n1)" "$kernel_dir/modules/"
+  done
+  rm -rf "$fetch"
+  touch "$kernel_dir/.ready"
 fi
 
 echo "install-deps: ok"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Prepares a Wine prefix once, to be copied by every test that changes machine state.
 # Idempotent and safe when several callers race: a lock serialises the first creation.
+# WINEARCH=win32 makes a 32-bit Windows. SETUP_WINE_SCRATCH: build it in this folder first and move
+# it into place when ready (the emulated machine builds in its memory, not over its shared folder).
 set -euo pipefail
 template="$1"
 [ -f "$template/.ready" ] && exit 0
@@ -9,7 +11,12 @@ exec 9>"$template.lock"
 flock 9
 [ -f "$template/.ready" ] && exit 0
 rm -rf "$template"
-export WINEPREFIX="$template" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+build="$template"
+if [ -n "${SETUP_WINE_SCRATCH:-}" ]; then
+  mkdir -p "$SETUP_WINE_SCRATCH"
+  build="$(mktemp -d "$SETUP_WINE_SCRATCH/template.XXXXXX")"
+fi
+export WINEPREFIX="$build" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 echo "prepare-wine-prefix: creating $template" >&2
 loader="${SETUP_WINE_LOADER:-wine}"
 DISPLAY= "$loader" wineboot -i >/dev/null 2>&1
@@ -29,4 +36,8 @@ for face in "Microsoft YaHei" "Segoe UI" "Noto Sans CJK SC"; do
 done
 DISPLAY= "$loader" reg add "$links" /v "DejaVu Sans" /t REG_MULTI_SZ /d "$to_cjk" /f >/dev/null 2>&1 || true
 wineserver -w
+if [ "$build" != "$template" ]; then
+  rm -rf "$template.part" && cp -a "$build" "$template.part" && mv "$template.part" "$template"
+  rm -rf "$build"
+fi
 touch "$template/.ready"

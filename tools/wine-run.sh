@@ -5,6 +5,7 @@
 #   SETUP_WINE_PREFIX    run in this prefix as it is instead of a fresh copy (kept afterwards)
 #   SETUP_WINE_GUI=1     give Wine a virtual X display (Xvfb)
 #   SETUP_WINE_KEEP=1    keep the fresh copy for inspection (its path goes to stderr)
+#   SETUP_WINE_RUNS      folder of the fresh copies (default: runs/ beside the template)
 #   SETUP_WINE_LOADER    wine (32-bit programs) or /usr/lib/wine/wine64 (the 64-bit test flavour)
 #   SETUP_WINE_C_FREE_KB drive C: of the fresh copy lives on a tmpfs sized so that Windows
 #                        programs see exactly this much free space at start (needs root)
@@ -33,7 +34,7 @@ if [ -n "${SETUP_WINE_PREFIX:-}" ]; then
   fi
 else
   "$here/prepare-wine-prefix.sh" "$template" >&2 || exit 2
-  runs="$(dirname "$template")/runs"
+  runs="${SETUP_WINE_RUNS:-$(dirname "$template")/runs}"
   mkdir -p "$runs"
   export WINEPREFIX="$(mktemp -d "$runs/prefix.XXXXXX")"
   cp -a "$template/." "$WINEPREFIX/"

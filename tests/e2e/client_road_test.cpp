@@ -11,6 +11,7 @@
 #include "engine/regedit_info.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "install_road.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -19,8 +20,7 @@ namespace {
 
 constexpr int kInstallNow = 1120, kLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
               kCustomToggle = 1206, kProgramPath = 1183, kInstallingProgress = 1121, kFinishButton = 1123,
-              kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kLater = 1197, kUpgrade = 1120,
-              kUninstallProgress = 1121;
+              kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kLater = 1197, kUpgrade = 1120;
 constexpr const char* kVersion = "1.7.0";  // of the client build's configuration document
 constexpr const char* kPayloadFile = "\\Client\\ClientVersion.txt";
 
@@ -114,20 +114,8 @@ TEST(ClientRoad, TheUninstallerLeftBehindRemovesEverything) {
     ASSERT_TRUE(Base::pathExists(uninstaller)) << uninstaller;
 
     E2E::SetupProcess setup("", uninstaller);
-    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
-    ASSERT_NE(maintenance, nullptr) << "the uninstaller opens the maintenance road";
-    E2E::click(GetDlgItem(maintenance, kRemove));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
-    E2E::click(GetDlgItem(maintenance, kNext));
-    EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
-              "Confirm to completely remove the program and all of its components?");
-    HWND uninstalling = setup.waitForControls({kUninstallProgress}, 20000);
-    if (uninstalling) screenshot(uninstalling, "uninstalling");
-    HWND finish = setup.waitForControls({kFinishButton}, 180000);
-    ASSERT_NE(finish, nullptr) << "the removal ends on its finish page";
-    screenshot(finish, "uninstall_finish");
-    E2E::click(GetDlgItem(finish, kFinishButton));
-    EXPECT_EQ(setup.waitForExit(120000), 0u);
+    InstallRoad::removeThroughTheMaintenancePage(setup, "client_");
+    if (HasFatalFailure()) return;
 
     EXPECT_EQ(recordedLocation(), "") << "no record is left";
     EXPECT_FALSE(Base::pathExists(location + "\\Client")) << "the client's folder is gone";

@@ -28,6 +28,17 @@ std::string windowsPath(const std::string& unixPath) {
     return text;
 }
 
+DWORD scaledTimeout(DWORD timeoutMs) {
+    static const DWORD scale = [] {
+        const char* text = std::getenv("SETUP_E2E_TIME_SCALE");
+        const int value = text ? std::atoi(text) : 1;
+        return static_cast<DWORD>(value > 1 ? value : 1);
+    }();
+    if (timeoutMs == INFINITE) return timeoutMs;
+    const unsigned long long stretched = static_cast<unsigned long long>(timeoutMs) * scale;
+    return stretched < INFINITE ? static_cast<DWORD>(stretched) : INFINITE - 1;
+}
+
 SetupProcess::SetupProcess(const std::string& arguments, const std::string& exePath) {
     std::wstring commandLine = L"\"" + Base::toWide(exePath) + L"\"";
     if (!arguments.empty()) commandLine += L" " + Base::toWide(arguments);
@@ -44,6 +55,7 @@ SetupProcess::SetupProcess(const std::string& arguments, const std::string& exeP
 }
 
 HWND SetupProcess::waitForControls(const std::vector<int>& controlIds, DWORD timeoutMs) const {
+    timeoutMs = scaledTimeout(timeoutMs);
     for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
         for (HWND window : topWindows())
             if (hasControls(window, controlIds) && IsWindowVisible(window)) return window;
@@ -62,7 +74,7 @@ SetupProcess::~SetupProcess() {
 
 DWORD SetupProcess::waitForExit(DWORD timeoutMs) {
     if (!process_) return STILL_ACTIVE;
-    if (WaitForSingleObject(process_.get(), timeoutMs) != WAIT_OBJECT_0) return STILL_ACTIVE;
+    if (WaitForSingleObject(process_.get(), scaledTimeout(timeoutMs)) != WAIT_OBJECT_0) return STILL_ACTIVE;
     DWORD code = 0;
     GetExitCodeProcess(process_.get(), &code);
     return code;
@@ -101,6 +113,7 @@ std::vector<HWND> SetupProcess::topWindows(const wchar_t* windowClass) const {
 }
 
 HWND SetupProcess::waitForWindow(const std::wstring& title, DWORD timeoutMs) const {
+    timeoutMs = scaledTimeout(timeoutMs);
     for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
         for (HWND window : topWindows())
             if (title.empty() || windowText(window).find(title) != std::wstring::npos) return window;
@@ -111,6 +124,7 @@ HWND SetupProcess::waitForWindow(const std::wstring& title, DWORD timeoutMs) con
 }
 
 HWND SetupProcess::waitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs) const {
+    timeoutMs = scaledTimeout(timeoutMs);
     for (DWORD waited = 0; waited <= timeoutMs; waited += 50) {
         for (HWND window : topWindows())
             if (match(window)) return window;
@@ -237,6 +251,7 @@ std::wstring answerMessageBox(const SetupProcess& process, int buttonId, DWORD t
 }
 
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    timeoutMs = scaledTimeout(timeoutMs);
     for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
         if (condition()) return true;
         Sleep(50);
@@ -442,7 +457,7 @@ std::string setupWithResources(const std::vector<ResourceChange>& changes) {
     return copy;
 }
 
-std::string setupAsProduct(const std::string& document) {
+std::string setupAsProduct(const std::string& document, const std::vector<ResourceChange>& extra) {
     std::vector<ResourceChange> changes = {
         {L"XML", 260, windowsPathFromEnv("SETUP_CONFIG_DIR") + "\\" + document + ".xml"}};
     const std::string kit = TestSupport::readFile(windowsPathFromEnv("SETUP_SERVER_KIT"));
@@ -454,6 +469,7 @@ std::string setupAsProduct(const std::string& document) {
         changes.push_back({Base::toWide(line.substr(0, first)), std::stoi(line.substr(first + 1, second - first - 1)),
                            windowsPath(line.substr(second + 1))});
     }
+    changes.insert(changes.end(), extra.begin(), extra.end());
     return setupWithResources(changes);
 }
 

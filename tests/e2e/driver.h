@@ -18,6 +18,10 @@ std::string setupExePath();
 // A Unix path from the environment variable, as a Windows path through drive Z: (empty when unset).
 std::string windowsPathFromEnv(const char* variable);
 
+// A time limit stretched by SETUP_E2E_TIME_SCALE (a whole number, default 1): an emulated machine
+// runs the same programs several times slower, and every wait of the driver goes through this.
+DWORD scaledTimeout(DWORD timeoutMs);
+
 class SetupProcess {
 public:
     // Starts setup.exe with the given argument text; empty for the wizard.
@@ -117,8 +121,8 @@ struct ResourceChange {
 std::string setupWithResources(const std::vector<ResourceChange>& changes);
 // A copy of the language pack's setup.exe that installs another product of the suite: the
 // configuration document resources/config/<document>.xml (SETUP_CONFIG_DIR) in place of its own,
-// plus what server and client builds carry (the kit listed in SETUP_SERVER_KIT).
-std::string setupAsProduct(const std::string& document);
+// plus what server and client builds carry (the kit listed in SETUP_SERVER_KIT), and `extra`.
+std::string setupAsProduct(const std::string& document, const std::vector<ResourceChange>& extra = {});
 // Fills drive C: with a file until `megabytes` MB and a half are free (for runs that give C: a
 // small drive of its own); false when less is free already.
 bool leaveFreeOnDriveC(int megabytes);

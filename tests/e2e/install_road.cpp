@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text.h"
+
 namespace InstallRoad {
 
 namespace {
 constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
-              kFinishButton = 1123;
+              kFinishButton = 1123, kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120,
+              kUninstallProgress = 1121;
+
+void screenshot(HWND page, const std::string& name) {
+    Sleep(400);  // let the page finish painting
+    E2E::saveScreenshot(page, name);
+}
 }  // namespace
 
 HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs) {
@@ -30,6 +38,23 @@ void finishTheRoad(E2E::SetupProcess& setup) {
     ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
     E2E::click(GetDlgItem(finish, kFinishButton));
     EXPECT_EQ(setup.waitForExit(), 0u);
+}
+
+void removeThroughTheMaintenancePage(E2E::SetupProcess& setup, const std::string& screenshotPrefix) {
+    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    ASSERT_NE(maintenance, nullptr) << "the maintenance page opens";
+    E2E::click(GetDlgItem(maintenance, kRemove));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, kNext));
+    EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
+              "Confirm to completely remove the program and all of its components?");
+    HWND uninstalling = setup.waitForControls({kUninstallProgress}, 20000);
+    if (uninstalling) screenshot(uninstalling, screenshotPrefix + "uninstalling");
+    HWND finish = setup.waitForControls({kFinishButton}, 600000);
+    ASSERT_NE(finish, nullptr) << "the removal ends on its finish page";
+    screenshot(finish, screenshotPrefix + "uninstall_finish");
+    E2E::click(GetDlgItem(finish, kFinishButton));
+    EXPECT_EQ(setup.waitForExit(120000), 0u);
 }
 
 }  // namespace InstallRoad

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "driver.h"
 
 namespace InstallRoad {
@@ -14,5 +16,9 @@ HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs 
 void startInstalling(const E2E::SetupProcess& setup);
 // Waits for the finish page of the job, presses Finish and expects the run to end with 0.
 void finishTheRoad(E2E::SetupProcess& setup);
+// On the maintenance page (the installed version, or its uninstaller): Remove, Next, the
+// confirmation accepted, then the removal's finish page; expects the run to end with 0. The
+// pages are photographed as <screenshotPrefix>uninstalling and <screenshotPrefix>uninstall_finish.
+void removeThroughTheMaintenancePage(E2E::SetupProcess& setup, const std::string& screenshotPrefix);
 
 }  // namespace InstallRoad

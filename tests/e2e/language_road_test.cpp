@@ -29,6 +29,7 @@ constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 
 
 // The page of setup.exe that holds a control of this id, waited for.
 HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000) {
+    timeoutMs = E2E::scaledTimeout(timeoutMs);
     for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
         for (HWND window : setup.topWindows())
             if (GetDlgItem(window, controlId) && IsWindowVisible(window)) return window;
