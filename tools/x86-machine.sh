@@ -88,9 +88,11 @@ for dir in "${shares[@]}"; do
 done
 
 # -cpu max,-smap: with SMAP the emulated CPU faults on the 32-bit return path of Wine's programs.
+# no_timer_check: on a busy host the emulated timer misses the kernel's early check, which then
+# panics ("IO-APIC + timer doesn't work").
 timeout --kill-after=10 "$limit" "$qemu" -machine q35 -cpu max,-smap -smp 2 -m "${X86_MACHINE_MEMORY:-6G}" \
   -nographic -no-reboot -nic none -kernel "$kernel_dir/vmlinuz" -initrd "$control/initrd.img" \
-  -append "console=ttyS0 quiet panic=-1" "${virtfs[@]}" </dev/null >"$control/console" 2>&1 &
+  -append "console=ttyS0 quiet panic=-1 no_timer_check" "${virtfs[@]}" </dev/null >"$control/console" 2>&1 &
 machine=$!
 tail -n +1 -s 1 -f --pid="$machine" "$control/share/output" &
 follower=$!

@@ -49,13 +49,13 @@ int expectedArchitecture() {
 
 // "InstallLocation" of the product's machine-wide uninstall record in one view of the registry.
 std::string recordInView(int productType, REGSAM view) {
-    const std::string path = std::string(SetUp::CRegeditInfo::kUninstallBase) +
+    const std::string path = std::string(SetUp::RegeditNames::kUninstallBase) +
                              SetUp::productGuidByType(SetUp::installTypeFor(productType, 0));
     Base::UniqueHKey key;
     if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | view, key.put()) != ERROR_SUCCESS) return kNoRecord;
     char location[MAX_PATH] = {};
     DWORD size = sizeof(location);
-    if (RegGetValueA(key.get(), nullptr, "InstallLocation", RRF_RT_REG_SZ, nullptr, location, &size) != ERROR_SUCCESS)
+    if (RegGetValueA(key.get(), nullptr, SetUp::RegeditNames::kInstallLocation, RRF_RT_REG_SZ, nullptr, location, &size) != ERROR_SUCCESS)
         return "";
     return location;
 }
