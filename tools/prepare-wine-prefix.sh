@@ -19,7 +19,9 @@ fi
 export WINEPREFIX="$build" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 echo "prepare-wine-prefix: creating $template" >&2
 loader="${SETUP_WINE_LOADER:-wine}"
-DISPLAY= "$loader" wineboot -i >/dev/null 2>&1
+# Its exit code is not the prefix's state: in a slow (emulated) machine wineboot ends with an error
+# while its helpers still fill the prefix. They are waited for below, and the result is checked.
+DISPLAY= "$loader" wineboot -i >/dev/null 2>&1 || echo "prepare-wine-prefix: wineboot ended with $?" >&2
 # Fonts the pages ask for are absent under Wine: map them to Debian fonts (scripts/install-deps.sh).
 # Noto Sans CJK covers Latin, Greek, Cyrillic and CJK; other scripts come through font links, as on
 # Windows. Wine shapes text only in the font a DC selects, so a right-to-left locale gets a stand-in
@@ -36,6 +38,10 @@ for face in "Microsoft YaHei" "Segoe UI" "Noto Sans CJK SC"; do
 done
 DISPLAY= "$loader" reg add "$links" /v "DejaVu Sans" /t REG_MULTI_SZ /d "$to_cjk" /f >/dev/null 2>&1 || true
 wineserver -w
+if ! grep -qs 'Replacements' "$build/user.reg"; then
+  echo "prepare-wine-prefix: $build is not a working prefix" >&2
+  exit 2
+fi
 if [ "$build" != "$template" ]; then
   rm -rf "$template.part" && cp -a "$build" "$template.part" && mv "$template.part" "$template"
   rm -rf "$build"
