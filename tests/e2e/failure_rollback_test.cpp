@@ -9,15 +9,19 @@
 
 #include "base/text.h"
 #include "driver.h"
+#include "engine/regedit_info.h"
 #include "foundation/exit_codes.h"
+#include "foundation/product_tables.h"
 #include "install_road.h"
 #include "machine_snapshot.h"
 #include "recipe_support.h"
+#include "test_support.h"
 
 namespace {
 
 constexpr int kInstallNow = 1120, kLicenceBox = 1011, kConfigurationText = 1205, kConfigurationNext = 1003,
-              kInstallingProgress = 1121, kInstallingCancel = 1003, kMessageArea = -1;
+              kInstallingProgress = 1121, kInstallingCancel = 1003, kMessageArea = -1, kCloseButton = 1118,
+              kModify = 1107, kRepair = 1106, kRemove = 1133, kMaintenanceNext = 1120;
 constexpr uint16_t kStorageDatabasePort = 3306;
 constexpr const char* kPortTaken = "The port 3306 is occupied. Installation will be cancelled.";
 constexpr const char* kCancelQuestion = "Confirm to cancel installation?";
@@ -122,4 +126,29 @@ TEST(FailureRollback, ACancelledInstallationRollsBackBeforeItsMessageAndEndsWith
     EXPECT_EQ(setup.waitForExit(120000), static_cast<DWORD>(SetUp::kExitUserCancelled));
     const std::set<std::string> after = machine();
     EXPECT_TRUE(before == after) << TestSupport::describeChange(before, after);
+}
+
+// A record that does not say where the product lies: a repair has nothing to work on. The page
+// offers its close button (and the log says why) instead of a bar that never moves.
+TEST(StuckPages, ARepairWithoutAKnownPathOffersAWayOut) {
+    ASSERT_FALSE(storageSetup().empty());
+    TestSupport::seedProductRecord(SetUp::PT_SAC, true, "", "1.7.0");
+    const size_t logged = E2E::todaysLogLines().size();
+    E2E::SetupProcess setup("", storageSetup());
+    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    ASSERT_NE(maintenance, nullptr) << "the same version opens the maintenance page";
+    E2E::clickControl(maintenance, kRepair);
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRepair) == BST_CHECKED; }));
+    E2E::clickControl(maintenance, kMaintenanceNext);
+    HWND installing = setup.waitForControls({kInstallingProgress, kInstallingCancel, kCloseButton});
+    ASSERT_NE(installing, nullptr);
+    ASSERT_TRUE(E2E::waitUntil(
+        [&] { return E2E::controlVisible(installing, kCloseButton) && E2E::controlEnabled(installing, kCloseButton); }));
+    E2E::saveScreenshot(installing, "repair_without_path");
+    E2E::clickControl(installing, kCloseButton);
+    EXPECT_EQ(setup.waitForExit(60000), static_cast<DWORD>(SetUp::kExitBaseProductMissing));
+    EXPECT_EQ(E2E::countLogLines(E2E::todaysLogLines(), "CInstallingDlg::OnInitDialog",
+                                 "no installation path: nothing to repair or modify", logged),
+              1u);
+    SetUp::CRegeditInfo().deleteRecord(SetUp::PT_SAC);
 }

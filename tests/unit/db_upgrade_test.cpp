@@ -192,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                     std::make_pair("4", "This version is not supported to upgrade."),
                     std::make_pair("5", "Database version verification failed. Please check the versions in the "
                                         "configuration file, including the current version and the version upgraded to."),
-                    std::make_pair("6", "Database version upgrade failed, please reinstall"),
-                    std::make_pair("7", "Insufficient disk space"), std::make_pair("12", "Upgrading database failed.")));
+                    std::make_pair("6", "Database version upgrade failed, please reinstall "),
+                    std::make_pair("7", "Insufficient disk space "), std::make_pair("12", "Upgrading database failed.")));
 
 TEST_F(DatabaseUpgrade, AMissingResultStopsTheJob) {
     Site site(sharedDir("upgrade without result"));

@@ -248,8 +248,8 @@ TEST(ProcessJobs, AModifyThatWritesTheRecordReachesItsEndWithItsLastStep) {
     EXPECT_EQ(modify.reported.size(), 9u) << "each step reports once";
     EXPECT_EQ(std::count(modify.reported.begin(), modify.reported.end(), 100), 1);
     EXPECT_EQ(modify.reported.back(), 100);
-    SetUp::CRegeditInfo records;
-    records.deleteRecord();
+    modify.engine->removeLeftovers();
+    SetUp::CRegeditInfo().deleteRecord();
 }
 
 TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSnapshot) {
@@ -309,6 +309,13 @@ struct Fault {
 };
 const Fault kFaults[] = {{"recipe", 5, false}, {"archive", 4, true}};
 
+// The stub services earlier cases left registered: a rollback removes those of the modules it
+// touched, which would differ from a snapshot that holds them.
+void removeStubServices() {
+    for (int module : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103})
+        if (serviceExists(serviceOf(module))) Base::CServerManager::instance().deleteService(serviceOf(module));
+}
+
 void plant(Job& job, const Fault& fault) {
     CProcessMgr* engine = job.engine;
     if (fault.damagedArchive) {
@@ -333,6 +340,7 @@ TEST(ProcessJobs, AFatalFailureStopsTheJobAndRollsBackToTheSnapshot) {
         Job& job = *new Job;  // detached threads report to it
         job.path = root + "\\Product";
         plant(job, fault);
+        removeStubServices();
         const std::set<std::string> before = snapshot(root);
         std::atomic<int> ended{0}, aborts{0};
         job.engine->setOnCancelFinished([&] { ++ended; });
@@ -373,6 +381,7 @@ TEST(ProcessJobs, AWaitedJobThatFailsRollsBackAndEndsWithItsCode) {
                 Job& job = *new Job;
                 job.path = root + "\\Product";
                 plant(job, fault);
+                removeStubServices();
                 before = snapshot(root);
                 std::atexit([] {
                     const std::set<std::string> after = snapshot(root);
