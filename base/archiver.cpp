@@ -20,7 +20,9 @@ std::mutex g_archiverMutex;
 bool g_archiverWritten = false;  // guarded by g_archiverMutex
 }  // namespace
 
-bool runCmd(const std::string& parameters, unsigned long timeoutMs) {
+namespace {
+// runCmd, also giving the interpreter's exit code (STILL_ACTIVE when it was ended at the time-out).
+bool runCmdForExitCode(const std::string& parameters, unsigned long timeoutMs, DWORD& exitCode) {
     std::wstring params = toWide(parameters);
     SHELLEXECUTEINFOW info = {};
     info.cbSize = sizeof(info);
@@ -31,10 +33,18 @@ bool runCmd(const std::string& parameters, unsigned long timeoutMs) {
     info.nShow = SW_HIDE;
     if (!ShellExecuteExW(&info)) return false;
     UniqueHandle process(info.hProcess);
+    exitCode = STILL_ACTIVE;
     if (process) {
         if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) TerminateProcess(process.get(), 1);
+        else if (!GetExitCodeProcess(process.get(), &exitCode)) exitCode = STILL_ACTIVE;
     }
     return true;
+}
+}  // namespace
+
+bool runCmd(const std::string& parameters, unsigned long timeoutMs) {
+    DWORD exitCode = 0;
+    return runCmdForExitCode(parameters, timeoutMs, exitCode);
 }
 
 bool startHidden(const std::string& commandLine) {
@@ -60,7 +70,9 @@ void prepareArchiver() {
 bool unpackArchive(const std::string& outputDir, const std::string& archivePath) {
     std::string command = std::string("/c cd /d ") + kQuote + tempDir() + kQuote + " && " + ".\\7za.exe x " + kQuote +
                           archivePath + kQuote + " -o" + kQuote + outputDir + kQuote + " -aoa";
-    return runCmd(command, INFINITE);
+    // The archiver is the last command of the line: the interpreter ends with its exit code.
+    DWORD exitCode = STILL_ACTIVE;
+    return runCmdForExitCode(command, INFINITE, exitCode) && exitCode == 0;
 }
 
 bool runHidden(const std::string& program, const std::string& arguments, unsigned long timeoutMs) {

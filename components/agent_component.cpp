@@ -104,10 +104,11 @@ void moveAndWait(const std::string& source, const std::string& destination) {
 
 // Versions before 1.05.000 kept the interface as "Watchdog" and the agent in its "WatchDogServer".
 void moveOldLayout(const std::string& root, const AgentPaths& paths) {
+    // Windows does not move a folder while a program in it runs: the old service goes first.
+    CComponentImp::UninstallService(kOldAgentService);
     Base::createDirectories(root + kAgentParentDir);  // a folder cannot be moved into a missing parent
     moveAndWait(root + kOldAgentDir, paths.gui);
     moveAndWait(paths.gui + kOldServerSubDir, paths.agent);
-    CComponentImp::UninstallService(kOldAgentService);
 }
 
 void stopAgentProcesses(const CComponentImp& component, const AgentPaths& paths) {

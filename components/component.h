@@ -92,6 +92,9 @@ protected:
     // Web service (5), storage access component (300, 301), OpenAPI bundle (200-207), streaming
     // and device-access servers (6, 7, 9, 10, 102).
     void nginxInstalling();
+    // The HTTP and HTTPS ports of a fresh installation or upgrade, asked for when taken, written
+    // into nginx.conf before nginx starts.
+    void settlePorts(const std::string& conf);
     void nginxDownloads();
     void nginxCertificate();
     void nginxUninstall();

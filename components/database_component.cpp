@@ -51,6 +51,12 @@ constexpr const char* kKeyInitFailed = "FailedToInitializeTheDatabase";
 
 std::string databaseDataFolder() { return CInstallOptions::instance().databasePath(); }
 
+// Whether `folder` is `base` or lies inside it.
+bool isSameOrInside(const std::string& folder, const std::string& base) {
+    const std::string inner = comparablePath(folder), outer = comparablePath(base);
+    return inner == outer || inner.rfind(outer + "\\", 0) == 0;
+}
+
 // Moves the data template unpacked with the module to the data folder and registers the service
 // for it. Without a data folder the template stays: it is the only copy of the database files.
 void moveTemplateAndRegister(const std::string& root) {
@@ -59,6 +65,9 @@ void moveTemplateAndRegister(const std::string& root) {
     const std::string dataTemplate = root + kDataTemplate;
     if (data.empty()) {
         SLOG("no database data folder chosen, the data template stays at %s", dataTemplate.c_str());
+    } else if (isSameOrInside(data, dataTemplate)) {
+        // Copied onto itself and then deleted as "the template", the data would be gone.
+        SLOG("the database data folder %s is the data template's: the template stays", data.c_str());
     } else {
         Base::createDirectories(data);
         CComponentImp::CopyDirAndWait(kXcopyTree, dataTemplate, data);
@@ -99,8 +108,7 @@ void CComponent::initDatabase() const {
     }
     if (!serviceRunning(kDatabaseService)) {
         SLOG_TEXT("start database server failed...");
-        presentTip(translate(kKeyInitFailed));
-        CProcessMgr::instance().abortJob();
+        CProcessMgr::instance().abortJob(translate(kKeyInitFailed));
         return;
     }
     SLOG_TEXT("start database server successful...");

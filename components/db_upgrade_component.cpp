@@ -1,8 +1,8 @@
 // The database upgrade tool (component 1). When a newer version is installed over an older one,
 // everything that holds the database open is stopped, the database is started, and the tool
-// migrates it; its result decides whether the installation may go on. The platform ends the run
-// after a failure (the request is kept for the next attempt); the ADS product tells the user and
-// goes on.
+// migrates it; its result decides whether the installation may go on. A failure stops the
+// platform's job through the engine's abort (the request is kept for the next attempt); the ADS
+// product tells the user and goes on.
 #include <windows.h>
 
 #include <cctype>
@@ -18,6 +18,7 @@
 #include "components/server_steps.h"
 #include "components/xml_settings.h"
 #include "engine/install_options.h"
+#include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
@@ -101,13 +102,6 @@ std::string xmlText(const std::string& file, std::initializer_list<const char*> 
     return text;
 }
 
-// The same folder, whatever the case, the separators or a trailing separator.
-std::string comparablePath(std::string path) {
-    for (char& c : path) c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    while (!path.empty() && path.back() == '\\') path.pop_back();
-    return path;
-}
-
 std::wstring failedNames(const char* key, const std::string& names) {
     return translate(key) + L"\n" + Base::toWide(names) + L".";
 }
@@ -123,7 +117,8 @@ public:
           saved_(root_ + kToolDir + kSavedSetupFile),
           result_(root_ + kToolDir + kResultFile) {}
 
-    void upgrade();
+    // False when the upgrade failed and the job was stopped.
+    bool upgrade();
     // Also after a skipped upgrade: the data folder the tool worked on becomes the installation's.
     void finish();
 
@@ -135,7 +130,8 @@ private:
     void writeRequest();
     void runTool();
     void evaluateResult();
-    // The platform ends the run once the user has read the message; the ADS product collects it.
+    // The platform's job stops (the engine shows the message at the run's end, ending the process
+    // on the UI side, never from this worker thread); the ADS product collects it.
     void fail(const std::wstring& message);
 
     const CComponentImp& component_;
@@ -144,6 +140,7 @@ private:
     const std::string buildVersion_;
     const std::string setup_, saved_, result_;
     std::wstring messages_;
+    bool failed_ = false;
 };
 
 // A failed earlier attempt saved its request: it is taken up again when it aimed at this version.
@@ -219,8 +216,8 @@ void UpgradeRun::fail(const std::wstring& message) {
         messages_ += messages_.empty() ? message : L"\n" + message;
         return;
     }
-    presentTip(message);
-    std::exit(0);
+    failed_ = true;
+    CProcessMgr::instance().abortJob(message);
 }
 
 void UpgradeRun::evaluateResult() {
@@ -251,25 +248,29 @@ void UpgradeRun::evaluateResult() {
     else presentTip(message);
 }
 
-void UpgradeRun::upgrade() {
+bool UpgradeRun::upgrade() {
     SETUP_LOG_NAME("SetUp::CComponent::DBUpgradeInstalled");
     const std::string code = earlierAttempt();
     Base::CServerManager& services = Base::CServerManager::instance();
-    if (!Base::pathExists(root_ + kServersDir)) return;
-    if (!services.serviceExists(kDatabaseService) && code != kReinstallCode) return;
+    if (!Base::pathExists(root_ + kServersDir)) return true;
+    if (!services.serviceExists(kDatabaseService) && code != kReinstallCode) return true;
     stopServers();
     killServers();
-    if (code == kReinstallCode) return;
+    if (code == kReinstallCode) return true;
     if (!startDatabase()) {
         SLOG_TEXT("Failed to start the database service.");
+        if (!adsProduct_) {
+            fail(translate(kKeyStartFailed));
+            return false;
+        }
         presentTip(translate(kKeyStartFailed));
-        if (!adsProduct_) std::exit(0);
-        return;  // the ADS product goes on without running the tool against a stopped database
+        return true;  // the ADS product goes on without running the tool against a stopped database
     }
     writeRequest();
     runTool();
     evaluateResult();
     if (!messages_.empty()) presentTip(messages_);
+    return !failed_;
 }
 
 void UpgradeRun::finish() {
@@ -286,8 +287,12 @@ void UpgradeRun::finish() {
 
 void CComponent::DBUpgradeInstalled() {
     UpgradeRun run(*this, false, buildVersion_);
-    if (isUpgrade()) run.upgrade();
-    else DeleteDirByCmd(root_ + kToolDir);
+    if (isUpgrade()) {
+        // A failed upgrade keeps the tool's request and folders for the next attempt.
+        if (!run.upgrade()) return;
+    } else {
+        DeleteDirByCmd(root_ + kToolDir);
+    }
     run.finish();
 }
 

@@ -61,9 +61,9 @@ void CComponent::mdbInstalled() {
     if (isUpgrade()) return;
     if (!isRepair()) {
         if (tcpPortTaken(kDatabasePort)) {
-            presentTip(Base::formatWide(translate(kKeyDatabasePortTaken).c_str(), static_cast<int>(kDatabasePort)));
-            // The page ends the process; nothing of the module is registered before it does.
-            CProcessMgr::instance().abortJob();
+            // Nothing of the module is registered: the job stops and is rolled back.
+            CProcessMgr::instance().abortJob(
+                Base::formatWide(translate(kKeyDatabasePortTaken).c_str(), static_cast<int>(kDatabasePort)));
             return;
         }
         RunScriptInDir(kInstallScript, "", root_ + kMdbDir + "\\", "");

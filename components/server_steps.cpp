@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cctype>
+
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "components/component.h"
@@ -62,6 +64,12 @@ void writeDeploymentKind(int installMode, const std::string& configFile) {
 void killServerImages(const CComponentImp& component, const std::string& folder, const std::string& image) {
     component.KillProcessByName(quoted(image), folder + "\\" + image);
     component.KillProcessByName(quoted(kCrashMonitor), folder + "\\" + kCrashMonitor);
+}
+
+std::string comparablePath(std::string path) {
+    for (char& c : path) c = c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    while (!path.empty() && path.back() == '\\') path.pop_back();
+    return path;
 }
 
 bool serviceRunning(const std::string& name) {

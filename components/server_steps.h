@@ -38,6 +38,9 @@ void killServerImages(const CComponentImp& component, const std::string& folder,
 
 std::string quoted(const std::string& text);
 
+// The same folder, whatever the case, the separators or a trailing separator.
+std::string comparablePath(std::string path);
+
 // True when the service exists and runs.
 bool serviceRunning(const std::string& name);
 

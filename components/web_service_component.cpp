@@ -169,8 +169,6 @@ void CComponent::NginxInstalled() {
     setString(parameters.get(), kAppParameters, "");
     parameters.reset();
 
-    RunScriptInDir(kInstallScript, "", nginx + "\\", kInstallArgument);
-
     if (isUpgrade()) {
         // The old ports go into the new configuration; a side that has no "listen" line (old or new)
         // leaves the new configuration as unpacked rather than overwriting an unrelated line.
@@ -182,9 +180,15 @@ void CComponent::NginxInstalled() {
     if (isRepair()) {
         CopyFileAndWait(nginx + kConfBackup, conf);
         DeleteFileAndWait(nginx + kConfBackup);
-        return;
+    } else {
+        settlePorts(conf);
     }
+    // Started only now: a running nginx holds its port itself, so the check above would find it
+    // taken, and nginx reads its configuration when it starts.
+    RunScriptInDir(kInstallScript, "", nginx + "\\", kInstallArgument);
+}
 
+void CComponent::settlePorts(const std::string& conf) {
     CProcessMgr& engine = CProcessMgr::instance();
     const uint16_t httpDefault = isUpgrade() ? static_cast<uint16_t>(engine.getHttpPort()) : kDefaultHttpPort;
     uint16_t httpPort = httpDefault;

@@ -23,6 +23,7 @@
 #include "engine/payload.h"
 #include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -64,6 +65,7 @@ constexpr int kStreamModule = 102;
 constexpr int kLastPlatformModule = 10;
 constexpr int kUpgradeState = 3;
 constexpr uint16_t kDatabasePort = 5432;
+constexpr const char* kKeyUnpackFailed = "moduleunpackfailed";
 
 // The server platform's parallel groups (the database group is modules 0 and 1).
 const std::vector<int> kDatabaseGroup = {0, 1};
@@ -100,6 +102,13 @@ constexpr const char* kGroup2ThreadLog =
     "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
 constexpr const char* kClientThreadLog =
     "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
+
+// The registry view that holds a runtime's uninstall key. The x64 runtimes record themselves in
+// the 64-bit view; on 64-bit Windows a 32-bit process that asks without KEY_WOW64_64KEY is
+// redirected to the 32-bit view (WOW64 registry redirection) and never finds them. The x86
+// runtimes are in the 32-bit view, which KEY_WOW64_32KEY names from either build. 32-bit Windows
+// ignores both flags.
+REGSAM runtimeRegistryView(const RuntimeKey& key) { return key.second == 1 ? KEY_WOW64_64KEY : KEY_WOW64_32KEY; }
 
 bool contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
@@ -160,18 +169,60 @@ void CProcessMgr::setOnAllDone(Callback callback) { onAllDone_ = std::move(callb
 void CProcessMgr::setOnCancelFinished(Callback callback) { onCancelFinished_ = std::move(callback); }
 void CProcessMgr::setOnAbort(Callback callback) { onAbort_ = std::move(callback); }
 
-void CProcessMgr::abortJob() {
+void CProcessMgr::abortJob(const std::wstring& failureText) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::abortJob");
+    SLOG_TEXT("fatal failure: " + Base::toNarrow(failureText));
     {
         std::lock_guard<std::mutex> lock(cancelLock_);
         cancelRequested_ = true;
+        if (failureText_.empty()) failureText_ = failureText.empty() ? L" " : failureText;
     }
+    startCancelWatcher();
     if (onAbort_) onAbort_();
 }
 
+bool CProcessMgr::jobFailed() const {
+    std::lock_guard<std::mutex> lock(cancelLock_);
+    return !failureText_.empty();
+}
+
+std::wstring CProcessMgr::failureText() const {
+    std::lock_guard<std::mutex> lock(cancelLock_);
+    return failureText_;
+}
+
+void CProcessMgr::clearFailureForTesting() {
+    std::lock_guard<std::mutex> lock(cancelLock_);
+    failureText_.clear();
+    cancelRequested_ = false;
+}
+
+bool CProcessMgr::rollsBackOnFailure() const {
+    return !restoreMode_ && !modifyMode_ && CInstallState::instance().state() == CInstallState::kNotInstalled;
+}
+
+void CProcessMgr::endWaitedJobIfFailed() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::endWaitedJobIfFailed");
+    if (!jobFailed()) return;
+    if (rollsBackOnFailure()) {
+        resumeAfterCancel();
+        waitForRollback();
+        SLOG("installation failed and rolled back");
+    } else {
+        SLOG("installation failed");
+    }
+    SLOG_TEXT(Base::toNarrow(failureText()));
+    std::exit(kExitFailedRolledBack);
+}
+
 void CProcessMgr::beginJob(int totalSteps) {
-    std::lock_guard<std::mutex> lock(stepLock_);
-    currentStep_ = 0;
-    totalSteps_ = totalSteps;
+    {
+        std::lock_guard<std::mutex> lock(stepLock_);
+        currentStep_ = 0;
+        totalSteps_ = totalSteps;
+    }
+    std::lock_guard<std::mutex> lock(cancelLock_);
+    watcherStarted_ = false;
 }
 
 void CProcessMgr::startLanguageInstall() {
@@ -190,10 +241,10 @@ bool CProcessMgr::isFinished() const {
 }
 
 void CProcessMgr::markFinished() {
-    {
-        std::lock_guard<std::mutex> lock(finishedLock_);
-        finished_ = true;
-    }
+    // Set and signalled under the watcher's lock: a watcher that has just found the job running
+    // is waiting by the time the signal comes, so it cannot miss the end.
+    std::lock_guard<std::mutex> lock(finishedLock_);
+    finished_ = true;
     finishedSignal_.notify_all();
 }
 
@@ -202,13 +253,24 @@ void CProcessMgr::requestCancel() {
         std::lock_guard<std::mutex> lock(cancelLock_);
         cancelRequested_ = true;
     }
+    startCancelWatcher();
+}
+
+void CProcessMgr::startCancelWatcher() {
+    {
+        std::lock_guard<std::mutex> lock(cancelLock_);
+        if (watcherStarted_) return;
+        watcherStarted_ = true;
+    }
     std::thread([this] {
-        std::unique_lock<std::mutex> wait(waitLock_);
-        finishedSignal_.wait(wait, [this] {
-            std::lock_guard<std::mutex> lock(finishedLock_);
-            if (finished_ && onCancelFinished_) onCancelFinished_();
-            return finished_;
-        });
+        {
+            std::unique_lock<std::mutex> lock(finishedLock_);
+            finishedSignal_.wait(lock, [this] {
+                if (!finished_ && watcherPause_) watcherPause_();
+                return finished_;
+            });
+        }
+        if (onCancelFinished_) onCancelFinished_();
     }).detach();
 }
 
@@ -261,12 +323,15 @@ std::shared_ptr<CComponentImp> CProcessMgr::makeComponent(const std::string& pat
 
 void CProcessMgr::startClientInstall(const std::string& path, bool wait) {
     beginJob(5);
+    waitForEnd_ = wait;
     installPath_ = path;
     std::thread job(&CProcessMgr::installClientProcess, this, path);
-    if (wait)
+    if (wait) {
         job.join();
-    else
+        endWaitedJobIfFailed();
+    } else {
         job.detach();
+    }
 }
 
 void CProcessMgr::startServerInstall(const std::vector<int>& features, const std::string& path, bool wait) {
@@ -278,9 +343,12 @@ void CProcessMgr::startServerInstall(const std::vector<int>& features, const std
     beginJob(static_cast<int>(modules.size()) + 8);
     if (contains(modules, kDatabaseModule) &&
         Base::CPortChecker::instance().isPortOccupied(kDatabasePort, Base::kProtocolTcp)) {
+        // Nothing has changed yet: there is nothing to roll back.
         SLOG("port %d is occupied", kDatabasePort);
-        presentTip(translate("DATAPORTUSE"));
-        std::exit(0);
+        const std::wstring text = translate("DATAPORTUSE");
+        if (wait) SLOG_TEXT(Base::toNarrow(text));
+        else presentTip(text);
+        std::exit(kExitFailedRolledBack);
     }
     // The value of that name holds other software's pending renames as well: only a subkey of the
     // name is asked for, which leaves the value alone.
@@ -288,12 +356,14 @@ void CProcessMgr::startServerInstall(const std::vector<int>& features, const std
     std::thread job(&CProcessMgr::installAllProcess, this, features, path);
     if (wait) {
         if (job.joinable()) job.join();
+        endWaitedJobIfFailed();
     } else {
         job.detach();
     }
 }
 
-void CProcessMgr::startModify(const std::vector<int>& features) {
+bool CProcessMgr::startModify(const std::vector<int>& features) {
+    modifyMode_ = true;
     if (installPath_.empty()) installPath_ = regeditInfo_->currentInstallLocation();
     CInstallOptions::instance().setDatabasePath(dataPath());
     std::vector<int> installed;
@@ -307,10 +377,17 @@ void CProcessMgr::startModify(const std::vector<int>& features) {
     toRemove_.clear();
     std::set_difference(want.begin(), want.end(), have.begin(), have.end(), std::back_inserter(toAdd_));
     std::set_difference(have.begin(), have.end(), want.begin(), want.end(), std::back_inserter(toRemove_));
-    beginJob(static_cast<int>(expandFeatures(toAdd_).size() + expandFeatures(toRemove_).size()) + 6);
-    if (installPath_.empty()) return;
+    const bool newRecord = writesRecordOnModify(toAdd_);
+    beginJob(static_cast<int>(expandFeatures(toAdd_).size() + expandFeatures(toRemove_).size()) + 6 +
+             (newRecord ? 1 : 0));
+    if (installPath_.empty()) return false;
     CInstallState::instance().installMode = readInstallKind();
     std::thread(&CProcessMgr::modifyJob, this, toAdd_, toRemove_, installPath_).detach();
+    return true;
+}
+
+bool CProcessMgr::writesRecordOnModify(const std::vector<int>& toAdd) const {
+    return !isProductInstalled(PT_FULL) && (contains(toAdd, kFeaturePlatform) || contains(toAdd, kFeatureStream));
 }
 
 void CProcessMgr::resumeAfterCancel() {
@@ -363,6 +440,7 @@ void CProcessMgr::installAllProcess(const std::vector<int>& features, const std:
     progressStep();
     startAgentService(path);
     createShortcuts(path);
+    restartStoppedWebService();
     SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsedMilliseconds());
     markFinished();
     if (waitForEnd_) onAllDone_();
@@ -443,7 +521,12 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
 void CProcessMgr::installModule(int moduleId, const std::string& path, const std::shared_ptr<CComponentImp>& component) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installComponents");
     if (isCancelled() || !component) return;
-    const bool extract = !(CProductConfig::instance().productType() == PT_FULL && isStagedModule(moduleId));
+    // The platform's job stages the ADS family's archives beforehand (unzipAdsResource); other
+    // jobs (the stream servers alone) write the module's own archive out.
+    const std::optional<ModuleArchive> archive = moduleArchive(moduleId);
+    const bool staged = CProductConfig::instance().productType() == PT_FULL && isStagedModule(moduleId) && archive &&
+                        Base::pathExists(Base::tempDir() + archive->archiveName);
+    const bool extract = !staged;
     const std::string name = componentNameById(moduleId);
     setStatusText(translate("startInstall") + Base::toWide(name));
     {
@@ -453,7 +536,11 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
     Base::Stopwatch clock;
     component->setId(moduleId);
     component->installing();
-    unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state());
+    if (!unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state())) {
+        // Its recipe would register a module without its files.
+        abortJob(Base::formatWide(translate(kKeyUnpackFailed).c_str(), Base::toWide(name).c_str()));
+        return;
+    }
     component->installed();
     SLOG_TEXT(name + Base::formatString(" install time: %d", clock.elapsedMilliseconds()));
     setStatusText(translate("installed") + Base::toWide(name));
@@ -468,9 +555,16 @@ void CProcessMgr::installRuntimes() {
         if (isCancelled()) return;
         if (!allArchitectures && key->second != 0) continue;
         const std::string file = runtimeFileNameByKey(*key);
-        Base::UniqueHKey record;
         const std::string recordPath = std::string(RegeditNames::kUninstallBase) + runtimeProductCodeByKey(*key);
-        if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, recordPath.c_str(), 0, KEY_READ, record.put()) == ERROR_SUCCESS) {
+        const REGSAM view = runtimeRegistryView(*key);
+        bool present;
+        if (runtimeProbe_) {
+            present = runtimeProbe_(recordPath, view);
+        } else {
+            Base::UniqueHKey record;
+            present = RegOpenKeyExA(HKEY_LOCAL_MACHINE, recordPath.c_str(), 0, KEY_READ | view, record.put()) == ERROR_SUCCESS;
+        }
+        if (present) {
             setStatusText(translate("installDone") + Base::toWide(file));
             continue;
         }
@@ -557,12 +651,14 @@ void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int
         std::sort(modules.begin(), modules.end());
         uninstallModules(modules, path);
     }
+    // Decided before anything is added: the budget of startModify counted the record's step.
+    const bool newRecord = writesRecordOnModify(toAdd);
     if (!toAdd.empty()) installComponents(toAdd, path);
-    if (!isProductInstalled(PT_FULL) && (contains(toAdd, kFeaturePlatform) || contains(toAdd, kFeatureStream)))
-        writeUninstallRecord(path);
+    if (newRecord) writeUninstallRecord(path);
     progressStep();
     startAgentService(path);
     createShortcuts(path);
+    markFinished();
 }
 
 // ---- ports ----

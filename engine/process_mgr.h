@@ -60,9 +60,20 @@ public:
     void setOnAllDone(Callback callback);
     void setOnCancelFinished(Callback callback);
     void setOnAbort(Callback callback);
-    // A recipe met a fatal condition and has told the user: no later module or step of the job
-    // runs (nothing more gets registered while the page ends the process), then onAbort.
-    void abortJob();
+    // A recipe met a fatal condition: the job stops as a cancel stops it (no later module or step
+    // runs), `failureText` is kept for the end of the run (the first failure's), the cancel watcher
+    // reports the job's end through onCancelFinished, and onAbort tells the page at once. The
+    // failure is shown only after the rollback: a box on the wizard, a log line on silent roads.
+    void abortJob(const std::wstring& failureText);
+    // Whether the current job met a fatal failure, and its text; kept until the process ends.
+    bool jobFailed() const;
+    std::wstring failureText() const;
+    // Only for tests that fail recipes on the process's engine one after another: forgets the
+    // failure and the cancel it implied.
+    void clearFailureForTesting();
+    // Whether a failed job is rolled back: a fresh installation is; repair, upgrade and modify
+    // change an installation in place, and rolling them back would remove the product the user had.
+    bool rollsBackOnFailure() const;
 
     // The language pack job (five steps) on a detached thread.
     void startLanguageInstall();
@@ -72,13 +83,17 @@ public:
     // taken and the selection holds the database.
     void startServerInstall(const std::vector<int>& features, const std::string& path, bool wait);
     // Maintenance "modify": installs what is newly selected and removes what was deselected.
-    void startModify(const std::vector<int>& features);
-    // Repair of what is installed.
-    void restore(bool wait);
+    // False (and no job runs) when no record says where the product lies.
+    bool startModify(const std::vector<int>& features);
+    // Repair of what is installed. False (and no job runs) when no record says where it lies.
+    bool restore(bool wait);
     // The uninstall job, also the rollback of a cancelled installation.
     void startUninstall();
     // Asks the running job to stop; a watcher thread reports onCancelFinished once it has.
     void requestCancel();
+    // Test seam: runs on the cancel watcher each time it has found the job still running, just
+    // before it waits for the job's end (with the watcher's lock held).
+    void setWatcherPauseForTesting(Callback pause) { watcherPause_ = std::move(pause); }
     // After the cancel watcher reported: rolls the cancelled installation back.
     void resumeAfterCancel();
     // Waits until the rollback started by resumeAfterCancel has run to its end (silent road, tests).
@@ -104,6 +119,8 @@ public:
     void unzipAdsResource(const std::vector<int>& features);
     void uninstallJob();
     void modifyJob(const std::vector<int>& toAdd, const std::vector<int>& toRemove, const std::string& path);
+    // Whether a modify adding `toAdd` writes the uninstall record (there is none of the platform yet).
+    bool writesRecordOnModify(const std::vector<int>& toAdd) const;
     // Group threads the last full-platform installComponents started (all joined by then).
     size_t groupThreadsStarted() const { return workerThreads_.size(); }
 
@@ -113,11 +130,17 @@ public:
     std::string dataPath();
     int readInstallKind() const;
     void stopRunningProcesses(const std::string& path);
+    // Starts the platform's web service again when the job stopped it (see restartWebService_).
+    void restartStoppedWebService();
     void uninstallModules(const std::vector<int>& modules, const std::string& path);
     void removeLeftovers();
     bool removeProductFolder() const;
     void delInstallPath();
     void delDBPath();
+    // Test seam: answers whether an uninstall key exists under HKEY_LOCAL_MACHINE in a registry
+    // view (KEY_WOW64_32KEY or KEY_WOW64_64KEY); null: the registry itself.
+    using RegistryProbe = std::function<bool(const std::string& keyPath, REGSAM view)>;
+    void setRuntimeProbeForTesting(RegistryProbe probe) { runtimeProbe_ = std::move(probe); }
     // Test seam: replaces the component a module recipe runs through (null: the product's own).
     using ComponentFactory = std::function<std::shared_ptr<CComponentImp>(int moduleId, const std::string& path)>;
     void setComponentFactoryForTesting(ComponentFactory factory) { componentFactory_ = std::move(factory); }
@@ -156,10 +179,16 @@ public:
     void setStatusText(const std::wstring& text);
     void markFinished();
 
+    // After a waited job (the silent roads): when it failed, rolls it back (when it rolls back at
+    // all), logs the failure text and ends the process with kExitFailedRolledBack.
+    void endWaitedJobIfFailed();
+
     // Only for tests: a fresh engine that is not the process's one.
     CProcessMgr();
 
 private:
+    // Starts the thread that reports onCancelFinished once the job has run to its end; once per job.
+    void startCancelWatcher();
 
     // Callbacks: set on the UI thread before a job starts, called on the job's threads.
     ProgressCallback onProgress_;
@@ -176,20 +205,27 @@ private:
     int currentStep_ = 0;
     int totalSteps_ = 0;
 
-    mutable std::mutex cancelLock_;    // guards cancelRequested_
-    mutable std::mutex finishedLock_;  // guards finished_
-    std::mutex waitLock_;              // held by the cancel watcher while it waits
+    mutable std::mutex cancelLock_;    // guards cancelRequested_, watcherStarted_ and failureText_
+    mutable std::mutex finishedLock_;  // guards finished_; the cancel watcher waits under it
     std::condition_variable finishedSignal_;
     bool cancelRequested_ = false;
+    bool watcherStarted_ = false;  // one cancel watcher per job, whether a cancel or a failure started it
+    std::wstring failureText_;     // set by the first fatal failure; never cleared
     bool finished_ = false;  // set when a job's thread has run to its end; never cleared
+    Callback watcherPause_;
 
     bool restoreMode_ = false;  // true while a repair runs
-    bool waitForEnd_ = false;
+    bool modifyMode_ = false;   // true once a modify has started
+    bool waitForEnd_ = false;   // the job was started waited for (the silent roads): no page shows its end
+    // OpenAPI beside the platform: the platform's web service ran when the job began and is
+    // started again at the job's end (the job stops it to replace files under the same root).
+    bool restartWebService_ = false;
     std::vector<std::thread> workerThreads_;
 
     std::mutex menuLock_;
     std::shared_ptr<CMenuAndDesk> menuAndDesk_;
     ComponentFactory componentFactory_;
+    RegistryProbe runtimeProbe_;
     // Modules this process has started to install: a rollback removes them even when the machine
     // does not show them as installed yet (a cancel that came between their unpacking and the
     // service that marks them installed).

@@ -15,6 +15,7 @@
 #include "base/unique_handle.h"
 #include "base/versions.h"
 #include "components/component.h"
+#include "components/server_steps.h"
 #include "components/xml_settings.h"
 #include "engine/install_options.h"
 #include "engine/menu_and_desk.h"
@@ -50,6 +51,7 @@ constexpr const char* kLegacyFolderBefore = "1.03.000";
 constexpr const char* kSysStorageSince = "1.04.000";
 
 constexpr const char* kAgentService = "TendAgent";
+constexpr const char* kWebService = "nginx";  // the platform's web server
 constexpr const char* kNginxFolder = "\\ZOR Servers\\Web Service\\Nginx";
 constexpr const char* kNginxConf = "\\conf\\nginx.conf";
 constexpr const char* kQvPlayerCache = "C:\\Users\\Public\\EXQvPlayer";
@@ -192,17 +194,37 @@ int CProcessMgr::readInstallKind() const {
 // ---- steps ----
 
 void CProcessMgr::stopRunningProcesses(const std::string& path) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::stopRunningProcesses");
     if (isCancelled()) return;
     const int type = CProductConfig::instance().productType();
     if (type == PT_FULL || type == PT_ADS || type == PT_OpenAPI || type == PT_SAC) {
         Base::CServerManager& services = Base::CServerManager::instance();
         if (services.serviceExists(kAgentService)) services.stopService(kAgentService);
     }
+    if (type == PT_OpenAPI && ServerSteps::serviceRunning(kWebService)) {
+        SLOG("web service %s is running: started again at the end of the job", kWebService);
+        restartWebService_ = true;
+    }
     if (type == PT_FULL || type == PT_OpenAPI) {
         const std::string nginx = path + kNginxFolder;
         Base::startHidden("cmd /c cd /d \"" + nginx + "\" && nginx.exe -s stop -c \"" + nginx + kNginxConf + "\"");
     }
     progressStep();
+}
+
+void CProcessMgr::restartStoppedWebService() {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::restartStoppedWebService");
+    if (!restartWebService_) return;
+    restartWebService_ = false;
+    Base::CServerManager& services = Base::CServerManager::instance();
+    if (!services.serviceExists(kWebService)) {
+        SLOG("web service %s is gone: not started again", kWebService);
+        return;
+    }
+    // The service may still show running while the program it hosts was stopped: a restart
+    // brings the program back either way.
+    if (ServerSteps::serviceRunning(kWebService)) services.stopService(kWebService);
+    SLOG("start web service %s again: %d", kWebService, services.startService(kWebService) ? 1 : 0);
 }
 
 void CProcessMgr::uninstallModules(const std::vector<int>& modules, const std::string& path) {
@@ -227,7 +249,13 @@ void CProcessMgr::startUninstall() {
     }
     CInstallOptions::instance().setProgramPath(Base::toWide(installPath_));
     dataPath();
-    setStatusText(translate("cancelinstall"));
+    bool rollback;
+    {
+        std::lock_guard<std::mutex> lock(rollbackLock_);
+        rollback = rollbackRunning_;
+    }
+    // "Canceling installation" tells of a rollback; a removal the user asked for is no cancel.
+    if (rollback) setStatusText(translate("cancelinstall"));
     std::thread(&CProcessMgr::uninstallJob, this).detach();
 }
 
@@ -250,14 +278,18 @@ void CProcessMgr::uninstallJob() {
     stopRunningProcesses(installPath_);
     uninstallModules(modules, installPath_);
     regeditInfo_->deleteRecord();
-    progressStep();
     // The agent's list of components is its own recipe, not part of this build yet.
     SLOG("uninstalled %d modules", static_cast<int>(modules.size()));
-
     if (rollback) {
         // The rollback removes what is left only after the module recipes have run: removing it
-        // beside them would leave whatever they write afterwards on the machine.
+        // beside them would leave whatever they write afterwards on the machine. The last step
+        // (100 %, which lets the page end the process) comes after it.
         removeLeftovers();
+    }
+    restartStoppedWebService();
+    progressStep();
+
+    if (rollback) {
         std::lock_guard<std::mutex> lock(rollbackLock_);
         rollbackDone_ = true;
         rollbackRunning_ = false;
@@ -313,13 +345,13 @@ void CProcessMgr::delDBPath() {
     if (!dataPath_.empty()) Base::deletePath(dataPath_, true);
 }
 
-void CProcessMgr::restore(bool wait) {
+bool CProcessMgr::restore(bool wait) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::restore");
     waitForEnd_ = wait;
     if (installPath_.empty()) installPath_ = regeditInfo_->currentInstallLocation();
     if (installPath_.empty()) {
         SLOG("install path is empty.");
-        return;
+        return false;
     }
     CInstallOptions::instance().setDatabasePath(dataPath());
     CInstallState::instance().installMode = readInstallKind();
@@ -339,9 +371,11 @@ void CProcessMgr::restore(bool wait) {
     });
     if (wait) {
         if (job.joinable()) job.join();
+        endWaitedJobIfFailed();
     } else {
         job.detach();
     }
+    return true;
 }
 
 // ---- running product processes ----

@@ -118,10 +118,10 @@ struct RuntimeRow {
     uint16_t resourceId;
     const char* productCode;
 };
-// Sorted by key; (2, 1) does not exist. The 2008 x64 code is stored without braces.
+// Sorted by key; (2, 1) does not exist. Each code is braced: the uninstall keys are named so.
 constexpr RuntimeRow kRuntimes[] = {
     {{0, 0}, "vcredist2008x86.exe", 286, "{86CE1746-9EFF-3C9C-8755-81EA8903AC34}"},
-    {{0, 1}, "vcredist2008x64.exe", 289, "0DF3AE91-E533-3960-8516-B23737F8B7A2"},
+    {{0, 1}, "vcredist2008x64.exe", 289, "{0DF3AE91-E533-3960-8516-B23737F8B7A2}"},
     {{1, 0}, "vcredist2013x86.exe", 287, "{f65db027-aff3-4070-886a-0d87064aabb1}"},
     {{1, 1}, "vcredist2013x64.exe", 288, "{1b103cea-f037-4504-81de-956057b442c3}"},
     {{2, 0}, "vcredist2010x86.exe", 258, "{196BB40D-1578-3D01-B289-BEFC77A11A1E}"},

@@ -4,7 +4,6 @@
 
 #include "app/installed_state.h"
 #include "app/setup_app.h"
-#include "base/service_control.h"
 #include "components/component.h"
 #include "engine/menu_and_desk.h"
 #include "engine/regedit_info.h"
@@ -12,6 +11,7 @@
 #include "engine/install_options.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "ui/fonts.h"
@@ -39,7 +39,6 @@ constexpr int kDeploymentIncompleteExit = 2;
 constexpr const char* kKeyDeploymentIncomplete = "languagedeployincomplete";
 constexpr int kModify = 2;  // maintenance action
 constexpr int kAgentComponent = 103;
-constexpr const char* kAgentService = "TendAgent";
 constexpr const char* kKeyClientShortcut = "zelproclient";
 constexpr const char* kKeyUninstallShortcut = "uninstallzelclient";
 constexpr const wchar_t* kPlayerShortcut = L"QvPlayer";
@@ -181,13 +180,22 @@ void CInstallingDlg::startJob() {
     if (roadKind == CInstallState::kOlderInstalled) {
         closeButton_.SetBitmaps(IDB_CLOSE_PAGE_DISABLED, IDB_CLOSE_PAGE_DISABLED, IDB_CLOSE_PAGE_DISABLED);
     } else if (options.maintenanceAction() == kModify) {
-        engine.startModify(options.features());
+        if (!engine.startModify(options.features())) offerWayOutWithoutJob();
         return;
     } else if (client) {
         removeOldClientShortcuts();
     }
     if (client) engine.startClientInstall(clientLocation(), false);
-    else engine.restore(false);
+    else if (!engine.restore(false)) offerWayOutWithoutJob();
+}
+
+void CInstallingDlg::offerWayOutWithoutJob() {
+    SETUP_LOG_NAME("CInstallingDlg::OnInitDialog");
+    SLOG("no installation path: nothing to repair or modify");
+    noJob_ = true;
+    closeButton_.SetBitmaps(IDB_CLOSE_PAGE_HOVER, IDB_CLOSE_PAGE_PRESSED, IDB_CLOSE_PAGE_NORMAL);
+    closeButton_.EnableWindow(TRUE);
+    closeButton_.ShowWindow(SW_SHOW);
 }
 
 std::string CInstallingDlg::clientLocation() {
@@ -215,6 +223,7 @@ BOOL CInstallingDlg::PreTranslateMessage(MSG* message) {
 }
 
 BOOL CInstallingDlg::OnCommand(int id, int code, HWND control) {
+    if (id == IDC_CLOSE_BUTTON && noJob_) quitFromPage(SetUp::kExitBaseProductMissing);
     if (id == IDC_CLOSE_BUTTON || id == IDC_INSTALLING_CANCEL) {
         onCancel();
         return TRUE;
@@ -228,6 +237,8 @@ void CInstallingDlg::onCancel() {
     CTipCertainDlg confirm(m_hWnd);
     confirm.setMessage(SetUp::translate("cancelinstalltip"));
     if (confirm.DoModal() != IDOK) return;
+    // A failure that came while the question was open already stops and rolls back the job.
+    if (!succeeded_) return;
 
     succeeded_ = false;
     engineReported_ = false;
@@ -252,7 +263,31 @@ void CInstallingDlg::onCancelFinished() {
         SLOG("cancel operator finished.");
         waitTip_->EndDialog(IDOK);
     }
-    SetUp::CProcessMgr::instance().resumeAfterCancel();
+    SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
+    if (engine.jobFailed() && !engine.rollsBackOnFailure()) endStoppedRun();
+    engine.resumeAfterCancel();
+}
+
+void CInstallingDlg::onJobFailed() {
+    SETUP_LOG_NAME("CInstallingDlg::OnInstallAbort");
+    SLOG("a fatal step failed: the job stops and is rolled back.");
+    // From here the page only waits: the cancel watcher reports the job's end, the rollback runs
+    // and its 100 % shows the failure.
+    succeeded_ = false;
+    closeButton_.EnableWindow(FALSE);
+    cancelButton_.EnableWindow(FALSE);
+}
+
+void CInstallingDlg::endStoppedRun() {
+    SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
+    // The rollback's last clean-up is done before the run may end (100 % comes after it anyway).
+    engine.waitForRollback();
+    recoverAgent();
+    const bool failed = engine.jobFailed();
+    CTipDlg tip(m_hWnd);
+    tip.setMessage(failed ? engine.failureText() : SetUp::translate("installstop"));
+    tip.DoModal();
+    quitFromPage(failed ? SetUp::kExitFailedRolledBack : SetUp::kExitUserCancelled);
 }
 
 void CInstallingDlg::recoverAgent() {
@@ -274,9 +309,8 @@ INT_PTR CInstallingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bo
     if (message == SetUp::WM_INSTALL_ABORT) {
         handled = true;
         if (productType_ == SetUp::PT_Language) onLanguageAbort();
-        // A recipe failed fatally: bring the agent back if it was there, then end without a message.
-        if (Base::CServerManager().serviceExists(kAgentService)) recoverAgent();
-        std::exit(0);
+        onJobFailed();
+        return 0;
     }
     return CSkinPage::OnMessage(message, wParam, lParam, handled);
 }
@@ -301,14 +335,7 @@ void CInstallingDlg::onLanguageIncomplete() {
 void CInstallingDlg::onInstallDone() {
     if (productType_ == SetUp::PT_Language && !SetUp::CProcessMgr::instance().undeployedTranslations().empty())
         onLanguageIncomplete();
-    if (!succeeded_) {
-        // The run was cancelled and rolled back.
-        recoverAgent();
-        CTipDlg tip(m_hWnd);
-        tip.setMessage(SetUp::translate("installstop"));
-        tip.DoModal();
-        std::exit(0);
-    }
+    if (!succeeded_) endStoppedRun();  // cancelled or failed, and rolled back
     EndDialog(IDCANCEL);
     if (productType_ == SetUp::PT_OpenAPI) {
         CRestartDialog restart;

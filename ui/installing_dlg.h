@@ -31,7 +31,15 @@ private:
     void startJob();
     void onInstallDone();
     void onCancel();
+    // The cancel watcher reported the job's end (after a cancel or a failure): the rollback starts.
     void onCancelFinished();
+    // A recipe failed fatally: the page stops offering a cancel and waits for the job's end.
+    void onJobFailed();
+    // After the rollback of a cancelled or failed run (or at once when a failed job changed an
+    // installation in place): its message, then the end of the process with its exit code.
+    [[noreturn]] void endStoppedRun();
+    // Repair or modify found no installation to work on: no job runs, the close button ends the run.
+    void offerWayOutWithoutJob();
     // The agent's recovery after a cancelled or aborted run: started again where it was installed.
     void recoverAgent();
     // Repair and upgrade of the client run where its record says it is installed.
@@ -43,7 +51,8 @@ private:
     void onLanguageIncomplete();
 
     std::atomic<int> doneNotices_{1};  // the completion message is posted only while it is 1
-    bool succeeded_ = true;
+    bool succeeded_ = true;  // false once the user cancelled or a fatal step failed
+    bool noJob_ = false;     // repair or modify found nothing to work on
     std::atomic<bool> engineReported_{false};
     const int productType_;
     const int installType_;

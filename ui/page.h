@@ -18,8 +18,8 @@ extern RECT g_lastPageRect;
 // centred on the desktop when last.left and last.top are -1, else centred over `last`, clamped at 0.
 POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize);
 
-// Removes the installer's temporary directory and ends the process with exit code 0 at once.
-[[noreturn]] void quitFromPage();
+// Removes the installer's temporary directory and ends the process with `exitCode` at once.
+[[noreturn]] void quitFromPage(int exitCode = 0);
 
 // Position and size of a control in client pixels.
 struct ControlPlace {

@@ -188,6 +188,25 @@ TEST_F(WatchdogAgent, ServiceStepReplacesOnlyTheOldLayoutsServiceFiles) {
     EXPECT_GE(TestSupport::waitForProcessLogLines("start TendAgent service..."), 1);
 }
 
+// Windows refuses to move a folder while a program inside it runs (Wine moves it all the same):
+// the old agent's service is stopped before its folder is moved. Seen through the command seam,
+// which receives the moves.
+TEST_F(WatchdogAgent, UpgradeFrom104StopsTheOldServiceBeforeMovingItsFolder) {
+    const std::string root = makeScratchDir("agent old service");
+    Base::createDirectories(root + "\\ZOR Servers\\Watchdog\\WatchDogServer");
+    createService("wds", "\"" + stubServicePath() + "\"");
+    ASSERT_TRUE(CServerManager::instance().startService("wds"));
+    std::vector<DWORD> statesAtMoves;
+    CComponentImp::setCommandRunnerForTesting([&](const CComponentImp::Command& command) {
+        if (command.parameters.find("move /Y") != std::string::npos) statesAtMoves.push_back(state("wds"));
+    });
+    CComponent(103, root, context(true, false, "1.04.003")).installing();
+    CComponentImp::setCommandRunnerForTesting(nullptr);
+    ASSERT_EQ(statesAtMoves.size(), 2u);
+    for (DWORD atMove : statesAtMoves) EXPECT_NE(atMove, static_cast<DWORD>(SERVICE_RUNNING));
+    EXPECT_FALSE(CServerManager::instance().serviceExists("wds"));
+}
+
 // Last: it removes the agent service.
 TEST_F(WatchdogAgent, UpgradeFrom104MovesTheOldLayoutAndKeepsTheComponentList) {
     const std::string root = makeScratchDir("agent upgrade");

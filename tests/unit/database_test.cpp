@@ -160,15 +160,40 @@ TEST_F(Database, InitialisationRunsOnlyForANewDatabaseOfTheSelectedPlatform) {
     EXPECT_TRUE(tips_.empty());
 }
 
+// A data folder chosen where the template already lies (however it is spelt) or inside it: copying
+// the template onto itself and deleting "the template" would delete the data. It stays in place.
+TEST_F(Database, ADataFolderThatIsTheTemplateKeepsItsFiles) {
+    const std::string root = makeScratchDir("db self");
+    const std::string home = root + "\\ZOR Servers\\PostgreSQL9.6.13\\";
+    for (const std::string& data : {home + "data", home + "DATA\\", root + "/ZOR Servers/PostgreSQL9.6.13/data",
+                                    home + "data\\inner"}) {
+        SCOPED_TRACE(data);
+        removeService(kService);
+        SetUp::CInstallOptions::instance().setDatabasePath(data);
+        CommandRunner runner(CommandRunner::skipKills);
+        CComponent database(0, root, selected(context(false, false)));
+        database.installing();
+        SetUp::unpackModule(root, 0, true, false, 1);
+        database.installed();
+        EXPECT_TRUE(exists(home + "data\\PG_VERSION"));
+        EXPECT_TRUE(runner.matching("xcopy").empty());
+        EXPECT_EQ(runner.matching("InstallService.bat").size(), 1u) << "the service is registered all the same";
+    }
+    SetUp::CInstallOptions::instance().setDatabasePath("");
+}
+
 TEST_F(Database, ADatabaseThatDoesNotStartIsToldAndAbortsTheJob) {
     createBrokenService(kService);
     const std::string root = makeScratchDir("db broken");
     flushLog();
     const size_t startsBefore = logMessages("Base::CServerManager::startService", "").size();
     CommandRunner runner(skipEverything);
+    SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
     CComponent(0, root, selected(context(false, false))).initDatabase();
-    ASSERT_EQ(tips_.size(), 1u);
-    EXPECT_EQ(tips_[0], L"Failed to initialize the database.");
+    EXPECT_TRUE(tips_.empty()) << "the text is shown after the rollback, not from the worker thread";
+    EXPECT_EQ(engine.failureText(), L"Failed to initialize the database.");
+    EXPECT_TRUE(engine.isCancelled()) << "no later module runs";
+    engine.clearFailureForTesting();
     EXPECT_EQ(aborts_, 1);
     EXPECT_TRUE(runner.commands().empty()) << "no database to create";
     const std::vector<std::string> starts = logMessages("Base::CServerManager::startService", "start database server failed...");

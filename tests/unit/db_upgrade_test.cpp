@@ -15,6 +15,7 @@
 #include "engine/install_options.h"
 #include "engine/payload.h"
 #include "foundation/product_config.h"
+#include "engine/process_mgr.h"
 #include "foundation/tip_presenter.h"
 #include "recipe_support.h"
 #include "test_support.h"
@@ -159,14 +160,27 @@ TEST_F(DatabaseUpgrade, TheDataFolderTheToolHandsBackBecomesTheInstallations) {
 // Every code the tool reports for a failure, and one it does not document.
 class UpgradeFailure : public DatabaseUpgrade, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
-TEST_P(UpgradeFailure, TellsTheUserKeepsTheRequestAndEndsTheRun) {
+// The failure the engine keeps for the end of the run, after the recipe returned: a worker thread
+// never ends the process (nor shows the text) itself.
+std::wstring failureOf(CComponent& component) {
+    SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
+    engine.clearFailureForTesting();
+    component.installed();
+    const std::wstring text = engine.failureText();
+    EXPECT_TRUE(text.empty() || engine.isCancelled()) << "a failure stops the job";
+    engine.clearFailureForTesting();
+    return text;
+}
+
+TEST_P(UpgradeFailure, StopsTheJobWithItsMessageAndKeepsTheRequest) {
     const std::string code = GetParam().first;
     const std::string message = GetParam().second;
     Site site(sharedDir("upgrade failure " + code));
     ScopedEnvironment errorCode("DB_UPGRADE_TOOL_ERROR_CODE", code);
     CommandRunner runner(CommandRunner::skipKills);
     CComponent component(1, site.root, context(true, false, "1.05.000"));
-    EXPECT_EXIT(component.installed(), testing::ExitedWithCode(0), "tip: " + message);
+    EXPECT_EQ(Base::toNarrow(failureOf(component)), message);
+    EXPECT_TRUE(tips_.empty());
     EXPECT_EQ(xmlText(site.result, {"ErrorCode"}), code);
     EXPECT_EQ(xmlText(site.saved, {"UpgradeFrom", "Version"}), "1.05.000") << "kept for the next attempt";
 }
@@ -178,25 +192,25 @@ INSTANTIATE_TEST_SUITE_P(
                     std::make_pair("4", "This version is not supported to upgrade."),
                     std::make_pair("5", "Database version verification failed. Please check the versions in the "
                                         "configuration file, including the current version and the version upgraded to."),
-                    std::make_pair("6", "Database version upgrade failed, please reinstall"),
-                    std::make_pair("7", "Insufficient disk space"), std::make_pair("12", "Upgrading database failed.")));
+                    std::make_pair("6", "Database version upgrade failed, please reinstall "),
+                    std::make_pair("7", "Insufficient disk space "), std::make_pair("12", "Upgrading database failed.")));
 
-TEST_F(DatabaseUpgrade, AMissingResultTellsTheUserAndEndsTheRun) {
+TEST_F(DatabaseUpgrade, AMissingResultStopsTheJob) {
     Site site(sharedDir("upgrade without result"));
     CommandRunner runner(skipKillsAndTool);
     CComponent component(1, site.root, context(true, false, "1.05.000"));
-    EXPECT_EXIT(component.installed(), testing::ExitedWithCode(0), "tip: Upgrading database failed.");
+    EXPECT_EQ(failureOf(component), L"Upgrading database failed.");
     EXPECT_FALSE(exists(site.result));
     EXPECT_FALSE(exists(site.saved)) << "no result, no request kept";
 }
 
-TEST_F(DatabaseUpgrade, ADatabaseThatDoesNotStartEndsTheRunBeforeTheTool) {
+TEST_F(DatabaseUpgrade, ADatabaseThatDoesNotStartStopsTheJobBeforeTheTool) {
     Site site(sharedDir("upgrade without database"));
     createBrokenService(kService);
     CommandRunner runner(CommandRunner::skipKills);
     CComponent component(1, site.root, context(true, false, "1.05.000"));
-    EXPECT_EXIT(component.installed(), testing::ExitedWithCode(0),
-                "tip: Failed to start the database service. The data cannot be upgraded.");
+    EXPECT_EQ(failureOf(component), L"Failed to start the database service. The data cannot be upgraded.");
+    EXPECT_TRUE(tips_.empty());
     EXPECT_FALSE(exists(site.tool + "UpgradeTool.log"));
     EXPECT_FALSE(exists(site.result));
 }

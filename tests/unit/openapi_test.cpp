@@ -193,3 +193,20 @@ TEST_F(OpenApiBundle, TheWebServiceOfThisProductLeavesTheWebClientAlone) {
     CComponent(5, root_, context(false, false)).unistall();
     EXPECT_FALSE(serviceExists("nginx"));
 }
+
+// Installing or rolling back OpenAPI beside the platform stops the platform's web server (its
+// files lie under the same root): one that ran before runs again at the job's end, one that did
+// not stays stopped.
+TEST(OpenApiBesideThePlatform, TheWebServerThatRanBeforeRunsAgainAfterTheJob) {
+    for (bool ranBefore : {true, false}) {
+        SCOPED_TRACE(ranBefore);
+        createStubService("nginx");
+        if (ranBefore) ASSERT_TRUE(Base::CServerManager::instance().startService("nginx"));
+        auto* engine = new SetUp::CProcessMgr;  // an engine of this job alone
+        engine->stopRunningProcesses(makeScratchDir("openapi web"));
+        Base::CServerManager::instance().stopService("nginx");  // what "nginx -s stop" does to the hosted server
+        engine->restartStoppedWebService();
+        EXPECT_EQ(serviceState("nginx"), static_cast<DWORD>(ranBefore ? SERVICE_RUNNING : SERVICE_STOPPED));
+        removeService("nginx");
+    }
+}

@@ -18,8 +18,10 @@ setup_test(process_jobs_tests SOURCES process_jobs_test.cpp
             "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml"
             "EXE|326|${SEVENZA_EXE}"
             ${stub_module_resources}
+            # a repair merges the database module through it
+            "ZIP|4|${SETUP_PAYLOAD_DIR}/CopyNoCover.7z"
   ENV "SETUP_STUB_SERVICE=$<TARGET_FILE:stub_service>"
-  DEPENDS stub_module_archive stub_service)
+  DEPENDS stub_module_archive stub_service setup_payloads)
 
 # The removal side as the Client product sees it, beside seeded records of other products.
 setup_test(process_removal_tests SOURCES process_removal_test.cpp records_support.cpp

@@ -4,7 +4,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,10 +23,13 @@
 #include "components/component_imp.h"
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
+#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
 #include "foundation/tip_presenter.h"
+#include "machine_snapshot.h"
 #include "test_support.h"
 
 using SetUp::CProcessMgr;
@@ -40,6 +47,8 @@ struct Recorder {
     std::mutex lock;
     std::map<std::thread::id, std::vector<int>> byThread;
     std::vector<int> uninstalled;
+    // Optional faults: run as a module starts (before its archive is unpacked) and once it is installed.
+    std::function<void(int)> onInstalling, onInstalled;
     void installing(int id) {
         std::lock_guard<std::mutex> guard(lock);
         byThread[std::this_thread::get_id()].push_back(id);
@@ -56,8 +65,15 @@ struct Recorder {
 class StubModule : public SetUp::CComponentImp {
 public:
     StubModule(int id, const std::string& root, Recorder& recorder) : CComponentImp(id, root), recorder_(recorder) {}
-    void installing() override { recorder_.installing(id()); }
+    void installing() override {
+        recorder_.installing(id());
+        if (recorder_.onInstalling) recorder_.onInstalling(id());
+    }
     void installed() override {
+        registerService();
+        if (recorder_.onInstalled) recorder_.onInstalled(id());
+    }
+    void registerService() {
         auto archive = SetUp::moduleArchive(id());
         if (!archive || !Base::pathExists(root() + archive->targetDir + "\\module.txt")) return;
         Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
@@ -120,60 +136,8 @@ const char* kGroup1Lambda = "SetUp::CProcessMgr::installComponents::<lambda_48b0
 const char* kGroup2Lambda = "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
 const char* kClientLambda = "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
 
-// What the machine shows of any product: services, uninstall records in every view, and files
-// under the test's folder and the public folder.
-std::set<std::string> snapshot(const std::string& root) {
-    std::set<std::string> items;
-    Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ENUMERATE_SERVICE));
-    DWORD needed = 0, count = 0, resume = 0;
-    EnumServicesStatusExW(manager.get(), SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL, nullptr, 0, &needed,
-                          &count, &resume, nullptr);
-    std::vector<BYTE> buffer(needed + 1024);
-    resume = 0;
-    if (EnumServicesStatusExW(manager.get(), SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL, buffer.data(),
-                              static_cast<DWORD>(buffer.size()), &needed, &count, &resume, nullptr)) {
-        auto* rows = reinterpret_cast<ENUM_SERVICE_STATUS_PROCESSW*>(buffer.data());
-        for (DWORD i = 0; i < count; ++i) items.insert("service " + Base::toNarrow(rows[i].lpServiceName));
-    }
-    const std::pair<HKEY, REGSAM> views[] = {{HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY},
-                                             {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
-                                             {HKEY_CURRENT_USER, 0}};
-    for (const auto& view : views) {
-        Base::UniqueHKey key;
-        if (RegOpenKeyExW(view.first, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", 0,
-                          KEY_READ | view.second, key.put()) != ERROR_SUCCESS)
-            continue;
-        wchar_t name[256];
-        for (DWORD i = 0;; ++i) {
-            DWORD length = 256;
-            if (RegEnumKeyExW(key.get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-            items.insert("record " + Base::toNarrow(name));
-        }
-    }
-    std::function<void(const std::string&)> walk = [&](const std::string& dir) {
-        WIN32_FIND_DATAW entry;
-        Base::UniqueFindHandle find(FindFirstFileW(Base::toWide(dir + "\\*").c_str(), &entry));
-        if (!find) return;
-        do {
-            const std::string name = Base::toNarrow(entry.cFileName);
-            if (name == "." || name == "..") continue;
-            items.insert("file " + dir + "\\" + name);
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) walk(dir + "\\" + name);
-        } while (FindNextFileW(find.get(), &entry));
-    };
-    walk(root);
-    walk("C:\\Users\\Public");
-    return items;
-}
-
-std::string describe(const std::set<std::string>& from, const std::set<std::string>& to) {
-    std::string text;
-    for (const auto& item : to)
-        if (!from.count(item)) text += "+ " + item + "\n";
-    for (const auto& item : from)
-        if (!to.count(item)) text += "- " + item + "\n";
-    return text;
-}
+// What the machine shows of any product under the test's folder and the public folder.
+std::set<std::string> snapshot(const std::string& root) { return machineSnapshot({root, "C:\\Users\\Public"}); }
 
 }  // namespace
 
@@ -181,6 +145,7 @@ TEST(ProcessJobs, CompletePlatformRunsFourGroupThreadsAndStreamServersNone) {
     Job platform;
     const std::thread::id job = std::this_thread::get_id();
     platform.engine->beginJob(100);
+    platform.engine->unzipAdsResource({9});  // what the job stages before the modules
     platform.engine->installComponents({9, 13}, platform.path);
     EXPECT_EQ(platform.engine->groupThreadsStarted(), 4u);
     EXPECT_EQ(platform.recorder->sequences(),
@@ -231,9 +196,22 @@ TEST(ProcessJobs, PlatformInstallationSpendsItsBudgetAndUninstallRemovesIt) {
         std::lock_guard<std::mutex> guard(job.lock);
         job.reported.clear();
     }
+    std::vector<std::wstring> texts;
+    std::mutex textLock;
+    job.engine->setOnStatusText([&](const std::wstring& text) {
+        std::lock_guard<std::mutex> guard(textLock);
+        texts.push_back(text);
+    });
     job.engine->startUninstall();
     for (int i = 0; i < 300 && job.lastReport() != 100; ++i) Sleep(100);
     ASSERT_EQ(job.lastReport(), 100);
+    {
+        std::lock_guard<std::mutex> guard(textLock);
+        EXPECT_FALSE(texts.empty());
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), SetUp::translate("cancelinstall")), 0)
+            << "a removal the user asked for cancels nothing";
+    }
+    job.engine->setOnStatusText(nullptr);
     EXPECT_EQ(job.engine->totalSteps(), 12 + 2);
     job.engine->removeLeftovers();
     for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103}) EXPECT_FALSE(serviceExists(serviceOf(module))) << module;
@@ -255,6 +233,23 @@ TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
     for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103}) EXPECT_FALSE(serviceExists(serviceOf(module))) << module;
     EXPECT_TRUE(modify.recorder->byThread.empty()) << "nothing was added";
     modify.engine->removeLeftovers();  // the record and the product's folders stay after a modify
+}
+
+// A modify that adds the stream servers where no platform record exists writes the record: that
+// step is in its budget, so 100 % (which lets the page end) comes with the last step, once.
+TEST(ProcessJobs, AModifyThatWritesTheRecordReachesItsEndWithItsLastStep) {
+    Job& modify = *new Job;  // the modify job is detached: what it reports to must outlive it
+    modify.engine->setInstallPath(modify.path);
+    ASSERT_TRUE(modify.engine->startModify({SetUp::kFeatureStream}));
+    EXPECT_EQ(modify.engine->totalSteps(), 2 + 6 + 1);
+    for (int i = 0; i < 300 && !modify.engine->isFinished(); ++i) Sleep(100);
+    ASSERT_TRUE(modify.engine->isFinished());
+    std::lock_guard<std::mutex> guard(modify.lock);
+    EXPECT_EQ(modify.reported.size(), 9u) << "each step reports once";
+    EXPECT_EQ(std::count(modify.reported.begin(), modify.reported.end(), 100), 1);
+    EXPECT_EQ(modify.reported.back(), 100);
+    modify.engine->removeLeftovers();
+    SetUp::CRegeditInfo().deleteRecord();
 }
 
 TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSnapshot) {
@@ -282,10 +277,120 @@ TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSna
     EXPECT_EQ(cancelReports, 1);
     EXPECT_GE(logLines("SetUp::CProcessMgr::installAllProcess", "product [0] install time = ["), 1);
 
+    // The page lets the process end at the rollback's 100 %: the machine is clean by then.
+    std::set<std::string> atHundred;
+    bool hundred = false;
+    job.engine->setOnProgress([&](int percent) {
+        if (percent == 100 && !hundred) {
+            hundred = true;
+            atHundred = snapshot(root);
+        }
+    });
     job.engine->resumeAfterCancel();
     job.engine->waitForRollback();
+    ASSERT_TRUE(hundred);
+    EXPECT_TRUE(before == atHundred) << describeChange(before, atHundred);
     const std::set<std::string> after = snapshot(root);
-    EXPECT_TRUE(before == after) << describe(before, after);
+    EXPECT_TRUE(before == after) << describeChange(before, after);
+}
+
+namespace {
+// A fault of the platform's job: a recipe that fails fatally once its module is installed, or a
+// module archive that the archiver cannot unpack (the staged archive overwritten as it starts).
+struct Fault {
+    const char* name;
+    int moduleId;
+    bool damagedArchive;
+    std::wstring text() const {
+        return damagedArchive ? Base::formatWide(SetUp::translate("moduleunpackfailed").c_str(),
+                                                 Base::toWide(SetUp::componentNameById(moduleId)).c_str())
+                              : L"the recipe of module " + std::to_wstring(moduleId) + L" failed";
+    }
+};
+const Fault kFaults[] = {{"recipe", 5, false}, {"archive", 4, true}};
+
+// The stub services earlier cases left registered: a rollback removes those of the modules it
+// touched, which would differ from a snapshot that holds them.
+void removeStubServices() {
+    for (int module : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 101, 102, 103})
+        if (serviceExists(serviceOf(module))) Base::CServerManager::instance().deleteService(serviceOf(module));
+}
+
+void plant(Job& job, const Fault& fault) {
+    CProcessMgr* engine = job.engine;
+    if (fault.damagedArchive) {
+        job.recorder->onInstalling = [fault](int id) {
+            if (id == fault.moduleId) writeFile(Base::tempDir() + SetUp::moduleArchive(id)->archiveName, "not an archive");
+        };
+    } else {
+        job.recorder->onInstalled = [engine, fault](int id) {
+            if (id == fault.moduleId) engine->abortJob(fault.text());
+        };
+    }
+}
+}  // namespace
+
+// As the installing page runs it: the failure stops the job, the watcher reports its end, the
+// rollback runs, and its 100 % (where the page shows the text and ends the run) finds the machine
+// as it was before.
+TEST(ProcessJobs, AFatalFailureStopsTheJobAndRollsBackToTheSnapshot) {
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(fault.name);
+        const std::string root = makeScratchDir(std::string("failure-") + fault.name);
+        Job& job = *new Job;  // detached threads report to it
+        job.path = root + "\\Product";
+        plant(job, fault);
+        removeStubServices();
+        const std::set<std::string> before = snapshot(root);
+        std::atomic<int> ended{0}, aborts{0};
+        job.engine->setOnCancelFinished([&] { ++ended; });
+        job.engine->setOnAbort([&] { ++aborts; });
+        job.engine->startServerInstall({9}, job.path, false);
+        for (int i = 0; i < 600 && ended == 0; ++i) Sleep(100);
+        ASSERT_EQ(ended, 1);
+        EXPECT_EQ(aborts, 1);
+        EXPECT_TRUE(job.engine->jobFailed());
+        EXPECT_EQ(job.engine->failureText(), fault.text());
+        EXPECT_TRUE(job.engine->rollsBackOnFailure());
+        EXPECT_NE(job.lastReport(), 100) << "a failed job never reports its end as done";
+
+        std::set<std::string> atHundred;
+        std::atomic<bool> hundred{false};
+        job.engine->setOnProgress([&](int percent) {
+            if (percent == 100 && !hundred.exchange(true)) atHundred = snapshot(root);
+        });
+        job.engine->resumeAfterCancel();
+        job.engine->waitForRollback();
+        ASSERT_TRUE(hundred);
+        EXPECT_TRUE(before == atHundred) << describeChange(before, atHundred);
+        EXPECT_EQ(job.engine->failureText(), fault.text()) << "kept for the page";
+    }
+}
+
+// The silent roads wait for the job: a failed one is rolled back, its text logged, and the process
+// ends with the code of a failed and rolled-back installation. The child process compares the
+// machine with the snapshot as it ends.
+TEST(ProcessJobs, AWaitedJobThatFailsRollsBackAndEndsWithItsCode) {
+    for (const Fault& fault : kFaults) {
+        SCOPED_TRACE(fault.name);
+        EXPECT_EXIT(
+            {
+                static std::string root;
+                static std::set<std::string> before;
+                root = makeScratchDir(std::string("waited-failure-") + fault.name);
+                Job& job = *new Job;
+                job.path = root + "\\Product";
+                plant(job, fault);
+                removeStubServices();
+                before = snapshot(root);
+                std::atexit([] {
+                    const std::set<std::string> after = snapshot(root);
+                    fprintf(stderr, "%s", before == after ? "the machine is as before\n" : describeChange(before, after).c_str());
+                });
+                job.engine->startServerInstall({9}, job.path, true);
+            },
+            ::testing::ExitedWithCode(SetUp::kExitFailedRolledBack), "the machine is as before");
+    }
 }
 
 TEST(ProcessJobs, TakenDatabasePortEndsTheRunBeforeAnythingChanges) {
@@ -294,9 +399,43 @@ TEST(ProcessJobs, TakenDatabasePortEndsTheRunBeforeAnythingChanges) {
     Base::CPortChecker::instance().setReservedPorts({5432});
     SetUp::setTipPresenter([](const std::wstring& text) { fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str()); });
     Job job;
-    EXPECT_EXIT(job.engine->startServerInstall({9}, job.path, true), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(job.engine->startServerInstall({9}, job.path, false),
+                ::testing::ExitedWithCode(SetUp::kExitFailedRolledBack),
                 "tip: The port 5432 of the database is occupied. The installation will be cancelled.");
     EXPECT_FALSE(Base::pathExists(job.path));
     EXPECT_TRUE(job.recorder->byThread.empty());
     Base::CPortChecker::instance().setReservedPorts({});
+}
+
+// Where Windows keeps each runtime's uninstall key on a 64-bit system: the x64 runtimes in the
+// 64-bit view, the x86 ones in the 32-bit view, each under its braced product code. A 32-bit
+// process (the shipped image) that asks without a view flag reads the 32-bit view (WOW64 registry
+// redirection). This test runs the x86-64 flavour, whose default view is the other one, so the
+// view asked for is seen through the seam and the rule is modelled here.
+TEST(ProcessJobs, EveryInstalledRuntimeIsFoundInTheViewWindowsKeepsItIn) {
+    const std::set<std::pair<std::string, REGSAM>> machine = {
+        {"{86CE1746-9EFF-3C9C-8755-81EA8903AC34}", KEY_WOW64_32KEY},  // 2008 x86
+        {"{0DF3AE91-E533-3960-8516-B23737F8B7A2}", KEY_WOW64_64KEY},  // 2008 x64
+        {"{f65db027-aff3-4070-886a-0d87064aabb1}", KEY_WOW64_32KEY},  // 2013 x86
+        {"{1b103cea-f037-4504-81de-956057b442c3}", KEY_WOW64_64KEY},  // 2013 x64
+        {"{196BB40D-1578-3D01-B289-BEFC77A11A1E}", KEY_WOW64_32KEY},  // 2010 x86
+        {"{A2563E55-3BEC-3828-8D67-E5E8B9E8B675}", KEY_WOW64_32KEY},  // 2015 x86
+        {"{A2563E55-3BEC-3828-8D67-E5E8B9E8B675}", KEY_WOW64_64KEY},  // 2015 x64
+    };
+    const std::string base = SetUp::RegeditNames::kUninstallBase;
+    Job job;
+    job.engine->setRuntimeProbeForTesting([&](const std::string& path, REGSAM view) {
+        const REGSAM asked = view & (KEY_WOW64_32KEY | KEY_WOW64_64KEY);
+        const REGSAM seen = asked ? asked : KEY_WOW64_32KEY;  // the shipped image is a 32-bit process
+        return path.rfind(base, 0) == 0 && machine.count({path.substr(base.size()), seen}) == 1;
+    });
+    std::vector<std::wstring> texts;
+    job.engine->setOnStatusText([&](const std::wstring& text) { texts.push_back(text); });
+    job.engine->beginJob(1);
+    job.engine->installRuntimes();
+    std::vector<std::wstring> expected;
+    for (const char* file : {"vcredist2008x86.exe", "vcredist2008x64.exe", "vcredist2013x86.exe", "vcredist2013x64.exe",
+                             "vcredist2010x86.exe", "vcredist2015x86.exe", "vcredist2015x64.exe"})
+        expected.push_back(SetUp::translate("installDone") + Base::toWide(file));
+    EXPECT_EQ(texts, expected) << "nothing is installed again";
 }

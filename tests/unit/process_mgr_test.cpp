@@ -63,6 +63,50 @@ TEST(ProcessMgr, ProgressHoldsWhileACancelIsPendingAndTheWatcherReportsOnce) {
     EXPECT_EQ(reported, (std::vector<int>{25, 50}));
 }
 
+// The job's end comes in the moment between the watcher finding the job still running and its
+// waiting for the end: the seam holds the watcher there while the job thread finishes. The end
+// must still be reported (it cannot be, when the end is signalled without the watcher's lock).
+TEST(ProcessMgr, AJobEndingWhileTheWatcherLooksIsStillReported) {
+    auto* engine = new CProcessMgr;  // the watcher thread is detached: the engine must outlive it
+    std::atomic<int> cancelReports{0};
+    std::atomic<bool> ending{false};
+    engine->setOnCancelFinished([&] { ++cancelReports; });
+    engine->setWatcherPauseForTesting([&] {
+        if (ending.exchange(true)) return;
+        std::thread([engine] { engine->markFinished(); }).detach();
+        Sleep(300);  // time enough for the job thread to signal, if nothing holds it back
+    });
+    engine->beginJob(4);
+    engine->requestCancel();
+    for (int i = 0; i < 50 && cancelReports == 0; ++i) Sleep(100);
+    EXPECT_TRUE(ending);
+    EXPECT_EQ(cancelReports, 1);
+}
+
+// A fatal failure stops the job like a cancel, keeps the first failure's text, tells the page at
+// once and has the same watcher report the job's end (once, also when the user cancels as well).
+TEST(ProcessMgr, AFailureStopsTheJobAndTheWatcherReportsItsEndOnce) {
+    auto* engine = new CProcessMgr;
+    std::atomic<int> cancelReports{0}, aborts{0};
+    engine->setOnCancelFinished([&] { ++cancelReports; });
+    engine->setOnAbort([&] { ++aborts; });
+    engine->beginJob(4);
+    EXPECT_FALSE(engine->jobFailed());
+    engine->abortJob(L"first");
+    engine->abortJob(L"second");
+    engine->requestCancel();
+    EXPECT_TRUE(engine->isCancelled());
+    EXPECT_EQ(engine->failureText(), L"first");
+    EXPECT_EQ(aborts, 2);
+    Sleep(200);
+    EXPECT_EQ(cancelReports, 0) << "the watcher waits for the job to run out";
+    engine->markFinished();
+    for (int i = 0; i < 50 && cancelReports == 0; ++i) Sleep(100);
+    Sleep(200);
+    EXPECT_EQ(cancelReports, 1);
+    EXPECT_TRUE(engine->jobFailed());
+}
+
 TEST(ProcessMgr, StatusTextIsDroppedOnceCancelled) {
     auto* engine = new CProcessMgr;
     std::vector<std::wstring> texts;

@@ -41,7 +41,7 @@ TEST(ProductTables, LookupsReportMisses) {
 TEST(ProductTables, RuntimeTablesShareTheirKeys) {
     EXPECT_EQ(runtimeFileNameByKey({2, 0}), "vcredist2010x86.exe");
     EXPECT_EQ(runtimeResourceIdByKey({2, 0}), 258);
-    EXPECT_EQ(runtimeProductCodeByKey({0, 1}), "0DF3AE91-E533-3960-8516-B23737F8B7A2");
+    EXPECT_EQ(runtimeProductCodeByKey({0, 1}), "{0DF3AE91-E533-3960-8516-B23737F8B7A2}");
     EXPECT_EQ(runtimeProductCodeByKey({3, 0}), runtimeProductCodeByKey({3, 1}));
     // (2, 1) exists in none of the tables.
     EXPECT_EQ(runtimeFileNameByKey({2, 1}), "");
@@ -50,6 +50,9 @@ TEST(ProductTables, RuntimeTablesShareTheirKeys) {
     EXPECT_EQ(runtimeKeysEnd() - runtimeKeysBegin(), 7);
     for (const RuntimeKey* key = runtimeKeysBegin(); key != runtimeKeysEnd(); ++key) {
         EXPECT_NE(runtimeFileNameByKey(*key), "");
+        // The uninstall key of a runtime is its braced product code; a bare GUID names no key.
+        const std::string code = runtimeProductCodeByKey(*key);
+        EXPECT_TRUE(code.size() == 38 && code.front() == '{' && code.back() == '}') << code;
         if (key + 1 != runtimeKeysEnd()) {
             EXPECT_LT(*key, *(key + 1)) << "keys walk in ascending order";
         }

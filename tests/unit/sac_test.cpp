@@ -174,8 +174,8 @@ TEST_F(StorageAccess, TakenDatabasePortAbortsBeforeAnyServiceIsRegistered) {
     SetUp::setTipPresenter(nullptr);
     engine.setOnAbort(nullptr);
 
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(tips[0], L"The port 3306 is occupied. Installation will be cancelled.");
+    EXPECT_TRUE(tips.empty()) << "the text is shown after the rollback, not from the worker thread";
+    EXPECT_EQ(engine.failureText(), L"The port 3306 is occupied. Installation will be cancelled.");
     EXPECT_EQ(aborts, 1);
     EXPECT_TRUE(engine.isCancelled()) << "no later module runs";
     for (const std::string& service : kServices) EXPECT_FALSE(serviceExists(service)) << service;

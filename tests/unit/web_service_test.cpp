@@ -222,6 +222,30 @@ TEST_F(WebService, TakenHttpPortIsReplacedInTheConfigurationAndThePlatformSettin
     EXPECT_EQ(xmlText(paths.setupXml, {"ZORPort", "HttpsNginx"}), "443");
 }
 
+// Once the install script has started nginx from the new configuration, nginx holds the default
+// port itself and the check would find it taken: both ports are settled before the script runs,
+// and nginx starts on the ones chosen.
+TEST_F(WebService, PortsAreSettledBeforeTheServiceStarts) {
+    const WebPaths paths(root_);
+    writePlatformPorts(paths.setupXml, "80", "443");
+    HeldPort http(80);
+    ASSERT_TRUE(http.held());
+    std::vector<std::string> events;
+    SetUp::setPortPromptForTesting([&](uint16_t port) {
+        events.push_back("ask " + std::to_string(port));
+        return std::optional<uint16_t>(8080);
+    });
+    CommandRunner runner([&](const CommandRunner::Command& command) {
+        if (command.parameters.find("install.bat") != std::string::npos &&
+            command.parameters.find("Nginx") != std::string::npos)
+            events.push_back("start from: " + line(paths.conf, 7));
+        return CommandRunner::skipKillsAndModuleScripts(command);
+    });
+    installFresh();
+    EXPECT_EQ(events, (std::vector<std::string>{"ask 80", "start from:         listen       8080;"}));
+    EXPECT_EQ(xmlText(paths.setupXml, {"ZORPort", "Nginx"}), "8080");
+}
+
 TEST_F(WebService, HttpsPortIsChosenWithTheDatabaseAndHttpPortsReserved) {
     const WebPaths paths(root_);
     writePlatformPorts(paths.setupXml, "80", "443");
