@@ -23,6 +23,7 @@
 #include "engine/payload.h"
 #include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -280,7 +281,7 @@ void CProcessMgr::startServerInstall(const std::vector<int>& features, const std
         Base::CPortChecker::instance().isPortOccupied(kDatabasePort, Base::kProtocolTcp)) {
         SLOG("port %d is occupied", kDatabasePort);
         presentTip(translate("DATAPORTUSE"));
-        std::exit(0);
+        std::exit(kExitFailedRolledBack);  // nothing has changed yet
     }
     // The value of that name holds other software's pending renames as well: only a subkey of the
     // name is asked for, which leaves the value alone.

@@ -15,10 +15,10 @@ POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize) {
     return POINT{x < 0 ? 0 : x, y < 0 ? 0 : y};
 }
 
-void quitFromPage() {
+void quitFromPage(int exitCode) {
     Base::clearTempDir();
     // exit, not ExitProcess: the exit hooks drain the installation log before the process ends.
-    std::exit(0);
+    std::exit(exitCode);
 }
 
 CSkinPage::CSkinPage(UINT templateId, const PageLook& look, HWND parent) : CDialogEx(templateId, parent), look_(look) {}

@@ -20,6 +20,7 @@
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
 #include "foundation/tip_presenter.h"
@@ -294,7 +295,7 @@ TEST(ProcessJobs, TakenDatabasePortEndsTheRunBeforeAnythingChanges) {
     Base::CPortChecker::instance().setReservedPorts({5432});
     SetUp::setTipPresenter([](const std::wstring& text) { fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str()); });
     Job job;
-    EXPECT_EXIT(job.engine->startServerInstall({9}, job.path, true), ::testing::ExitedWithCode(0),
+    EXPECT_EXIT(job.engine->startServerInstall({9}, job.path, true), ::testing::ExitedWithCode(SetUp::kExitFailedRolledBack),
                 "tip: The port 5432 of the database is occupied. The installation will be cancelled.");
     EXPECT_FALSE(Base::pathExists(job.path));
     EXPECT_TRUE(job.recorder->byThread.empty());
