@@ -187,6 +187,23 @@ TEST(ExitCodes, EverySilentAndQuietEndingReturnsTheDocumentedCode) {
     EXPECT_FALSE(Base::pathExists(std::string(kProgramDir) + "\\ZOR Servers")) << "no ending installed anything";
 }
 
+// A silent run ends the client and the watchdog before anything else, whatever it does next (here
+// it refuses its parameter).
+TEST(ExitCodes, SilentRunsEndTheRunningClientAndWatchdog) {
+    forgetInstallations();
+    NamedProcess client("C:\\ExitCodes\\Client", "ZelvanthorControlClient.exe");
+    NamedProcess watchdog("C:\\ExitCodes\\Watchdog", "WatchDog.exe");
+    ASSERT_TRUE(client.running() && watchdog.running());
+    const size_t logFrom = E2E::todaysLogLines().size();
+    const RunEnd end = runUnattended(productSetup("FULL_brand0"), "S");
+    EXPECT_EQ(end.exitCode, 87u);
+    EXPECT_TRUE(E2E::waitUntil([&] { return !client.running(); })) << "the client was ended";
+    EXPECT_TRUE(E2E::waitUntil([&] { return !watchdog.running(); })) << "the watchdog was ended";
+    EXPECT_EQ(E2E::countLogLines(E2E::todaysLogLines(), "CsetupApp::CheckBeforeSlient",
+                                 "end the running client ZelvanthorControlClient.exe", logFrom),
+              1u);
+}
+
 namespace {
 constexpr const wchar_t* kSingleInstanceName = L"{A9509690-CCEA-4AB4-8727-1D7b0F8EB90C}";
 constexpr const char* kAnotherInstallerText =
@@ -216,6 +233,7 @@ TEST(ExitCodes, AMutexThatCannotBeCreatedMeansAnotherInstallerRuns) {
 TEST(ExitCodes, AStateChangedByAnotherInstanceEndsTheRunBeforeItsJob) {
     constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118;
     forgetInstallations();
+    (void)Base::deletePath(kProgramDir, false);  // the start page would ask about a folder with files
     ASSERT_FALSE(productSetup("Client_brand0").empty());
     E2E::SetupProcess setup("", productSetup("Client_brand0"));
     HWND start = setup.waitForControls({kStartInstallNow});
@@ -239,4 +257,28 @@ TEST(ExitCodes, AStateChangedByAnotherInstanceEndsTheRunBeforeItsJob) {
     EXPECT_FALSE(Base::pathExists(std::string(kProgramDir) + "\\Client")) << "no step ran";
     EXPECT_EQ(SetUp::clientRecordLocation(true), elsewhere) << "the other instance's record is left alone";
     forgetInstallations();
+}
+
+// A silent installation over the folders an earlier installation left: both are deleted, and the
+// deletion's success lets the installation go on to its end.
+TEST(SilentRoad, InstallsOverTheFoldersAnEarlierInstallationLeft) {
+    forgetInstallations();
+    const std::string leftProgram = std::string(kProgramDir) + "\\Old\\left.txt";
+    const std::string leftSiteData =
+        "C:\\Users\\Public\\Zelvanthor " + std::string(SetUp::productShortNameByType(SetUp::PT_FULL)) + "\\left.txt";
+    for (const std::string& file : {leftProgram, leftSiteData}) {
+        Base::createDirectories(file.substr(0, file.rfind('\\')));
+        writeFile(file, "left");
+    }
+    ASSERT_FALSE(productSetup("FULL_brand0").empty());
+    const size_t logFrom = E2E::todaysLogLines().size();
+    const RunEnd end = runUnattended(productSetup("FULL_brand0"), "s", 900000);
+    EXPECT_FALSE(end.windowShown);
+    EXPECT_EQ(end.exitCode, 0u);
+    const std::vector<std::string> lines = E2E::todaysLogLines();
+    EXPECT_EQ(E2E::countLogLines(lines, kApp, "delete failed!", logFrom), 0u);
+    EXPECT_FALSE(Base::pathExists(leftProgram)) << "the old program folder was deleted";
+    EXPECT_FALSE(Base::pathExists(leftSiteData)) << "the old site data was deleted";
+    EXPECT_TRUE(Base::pathExists(std::string(kProgramDir) + "\\ZOR Servers")) << "the platform is installed";
+    EXPECT_EQ(SetUp::CRegeditInfo().installLocation(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), kProgramDir);
 }

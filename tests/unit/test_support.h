@@ -37,6 +37,7 @@ public:
     NamedProcess(const std::string& folder, const std::string& exeName);
     ~NamedProcess() { stop(); }
     bool started() const { return static_cast<bool>(process_); }
+    bool running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
     void stop();
 
 private:
