@@ -83,12 +83,16 @@ int runStartPage(int productType) {
 }
 
 // The exit code of an engine job a silent or quiet run waited for: nothing cancels those runs, so
-// a job that stopped early stopped on a fatal failure.
+// a job that stopped early stopped on a fatal failure. OpenAPI is complete only after a restart,
+// which the wizard's restart page asks for.
 int silentJobResult() {
     SETUP_LOG_NAME("CsetupApp::InitInstance");
-    if (!SetUp::CProcessMgr::instance().isCancelled()) return SetUp::kExitSuccess;
-    SLOG("silent job failed");
-    return SetUp::kExitFailedRolledBack;
+    if (SetUp::CProcessMgr::instance().isCancelled()) {
+        SLOG("silent job failed");
+        return SetUp::kExitFailedRolledBack;
+    }
+    if (SetUp::CProductConfig::instance().productType() == SetUp::PT_OpenAPI) return SetUp::kExitRestartRequired;
+    return SetUp::kExitSuccess;
 }
 
 // A client directory a quiet run was given or derived passes the start page's checks: a valid
