@@ -11,6 +11,7 @@
 #include "base/service_control.h"
 #include "base/system_info.h"
 #include "base/text.h"
+#include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 
@@ -166,6 +167,9 @@ CInstallProbes::CInstallProbes(const SetUp::CProductConfig& config, Hooks hooks)
     : config_(&config), hooks_(std::move(hooks)), reader_(config, hooks_.serviceExists) {
     if (!hooks_.serviceExists)
         hooks_.serviceExists = [](const std::string& name) { return Base::CServerManager::instance().serviceExists(name); };
+    if (!hooks_.isProcessRunning) hooks_.isProcessRunning = &SetUp::ProcessKiller::isProcessRunning;
+    if (!hooks_.killProcess) hooks_.killProcess = [](const std::string& exe) { SetUp::ProcessKiller::killProcess(exe); };
+    if (!hooks_.stopWatchdogProcesses) hooks_.stopWatchdogProcesses = &SetUp::CProcessMgr::stopWatchdogProcesses;
 }
 
 bool CInstallProbes::isProductInstalled(int productType) const {
@@ -260,16 +264,20 @@ bool CInstallProbes::CheckBeforeInstall() const {
 }
 
 void CInstallProbes::endClientProcesses() const {
-    if (!hooks_.isProcessRunning || !hooks_.killProcess) return;
+    SETUP_LOG_NAME("CsetupApp::CheckBeforeSlient");
     SetUp::BrandType brand = config_->brandType();
     for (bool current : {true, false}) {
         std::string exe = SetUp::ClientExeName(brand, current);
-        if (!exe.empty() && hooks_.isProcessRunning(exe)) hooks_.killProcess(exe);
+        if (exe.empty() || !hooks_.isProcessRunning(exe)) continue;
+        SLOG_TEXT("end the running client " + exe);
+        hooks_.killProcess(exe);
     }
 }
 
 void CInstallProbes::stopWatchdog() const {
-    if (hooks_.stopWatchdogProcesses) hooks_.stopWatchdogProcesses();
+    SETUP_LOG_NAME("CsetupApp::CheckBeforeSlient");
+    SLOG("stop the watchdog processes");
+    hooks_.stopWatchdogProcesses();
 }
 
 bool CInstallProbes::CheckBeforeSlient() const {

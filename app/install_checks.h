@@ -17,7 +17,7 @@ bool is64BitSystem();
 class CInstallProbes {
 public:
     // How the probes reach services and processes. Empty members use the system: the service
-    // control manager for services; the process operations have no default (see CheckBeforeSlient).
+    // control manager for services, the process list for processes.
     struct Hooks {
         std::function<bool(const std::string&)> serviceExists;
         std::function<bool(const std::string&)> isProcessRunning;  // by executable file name
@@ -42,7 +42,7 @@ public:
     bool CheckSAC(bool silent) const;
     bool CheckOpenAPI(bool silent) const;
     bool CheckClient(bool silent) const;
-    // Silent runs: true when the run may go on (running client and agent processes are ended).
+    // Silent runs: true when the run may go on (running client and watchdog processes are ended).
     bool CheckBeforeSlient() const;
     // True when the upgrade must not go on (its message was shown).
     bool CheckBeforeUpdate() const;

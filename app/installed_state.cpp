@@ -13,6 +13,11 @@ CInstallState& CInstallState::instance() {
     });
 }
 
+int CInstallState::readNow() {
+    const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
+    return CInstallState(std::make_shared<SetUp::CRegeditInfo>(config), config).state();
+}
+
 CInstallState::CInstallState(std::shared_ptr<SetUp::CRegeditInfo> reader, const SetUp::CProductConfig& config)
     : reader_(std::move(reader)), installedVersion_(config.version()) {
     std::vector<int> installed = reader_->installedProducts();

@@ -25,6 +25,9 @@ public:
     CInstallState(std::shared_ptr<SetUp::CRegeditInfo> reader, const SetUp::CProductConfig& config);
 
     int state() const { return state_; }
+    // The state as the records say it now, read afresh: another instance may have installed or
+    // removed the product since the process-wide record was computed.
+    static int readNow();
     // The installed version when the product is installed, else the configuration's version.
     const std::string& installedVersion() const { return installedVersion_; }
     const std::shared_ptr<SetUp::CRegeditInfo>& registryReader() const { return reader_; }

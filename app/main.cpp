@@ -22,6 +22,6 @@ std::wstring argumentText() {
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     CsetupApp app(argumentText());
-    app.InitInstance();
-    return 0;
+    // The exit code of the road that ended here; the pages end the process with their own.
+    return app.InitInstance();
 }

@@ -9,6 +9,7 @@
 #include "app/setup_app.h"
 #include "base/disk_space.h"
 #include "base/file_utils.h"
+#include "base/install_path.h"
 #include "base/system_check.h"
 #include "base/text.h"
 #include "engine/install_options.h"
@@ -16,17 +17,18 @@
 #include "engine/process_mgr.h"
 #include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_config.h"
 #include "ui/configuration_dlg.h"
 #include "ui/second_install_dlg.h"
 #include "ui/start_dlg.h"
+#include "ui/start_paths.h"
 #include "ui/updata_dlg.h"
 
 namespace {
 
-constexpr const char* kQuietClient = "/q";
 constexpr int kRequiredSilentMB = 3072;
 constexpr int kRepair = 1;
 
@@ -70,12 +72,50 @@ std::string defaultProgramDir() {
     return systemDrive() + ":\\Program Files (x86)\\" + SetUp::CProductConfig::instance().brandName();
 }
 
+// The pages end the process with the exit code of their ending; a page chain that returns here
+// ended without installing anything.
 int runStartPage(int productType) {
     CStartDlg start;
     for (const auto& row : kStartScenarios)
         if (row.productType == productType) start.setInstallScenario(row.installScenario);
     start.DoModal();
-    return FALSE;
+    return SetUp::kExitUserCancelled;
+}
+
+// The exit code of an engine job a silent or quiet run waited for: nothing cancels those runs, so
+// a job that stopped early stopped on a fatal failure. OpenAPI is complete only after a restart,
+// which the wizard's restart page asks for.
+int silentJobResult() {
+    SETUP_LOG_NAME("CsetupApp::InitInstance");
+    if (SetUp::CProcessMgr::instance().isCancelled()) {
+        SLOG("silent job failed");
+        return SetUp::kExitFailedRolledBack;
+    }
+    if (SetUp::CProductConfig::instance().productType() == SetUp::PT_OpenAPI) return SetUp::kExitRestartRequired;
+    return SetUp::kExitSuccess;
+}
+
+// A client directory a quiet run was given or derived passes the start page's checks: a valid
+// path, inside the user's profile unless the run is elevated, on a drive with room for it.
+int checkClientDirectory(const std::string& directory) {
+    SETUP_LOG_NAME("CsetupApp::InitInstance");
+    if (!Base::isValidInstallPath(directory)) {
+        SLOG_TEXT("illegal install path: " + directory);
+        showTipKey("illegalpathtip");
+        return SetUp::kExitInvalidParameter;
+    }
+    const char* profile = std::getenv("USERPROFILE");
+    if (!isElevated() && (!profile || directory.find(profile) == std::string::npos)) {
+        SLOG_TEXT("no permission for install path: " + directory);
+        showTipKey("NonadministratorInstIMpUgfsM");
+        return SetUp::kExitNotAdministrator;
+    }
+    if (!hasRequiredSpace(driveFreeMegabytes(Base::toWide(directory)))) {
+        SLOG("\tDisk space not enough!");
+        showTipKey("spacelacktip");
+        return SetUp::kExitDiskFull;
+    }
+    return SetUp::kExitSuccess;
 }
 
 // The recommended configuration is shown when the machine falls below it; the run goes on either way.
@@ -93,6 +133,22 @@ void readInstallMode(int productType) {
     SLOG("InstallType = %d", mode);
 }
 
+int refuseClientOfPlatform() {
+    SETUP_LOG_NAME("CsetupApp::InitInstance");
+    // The platform's own client is maintained with the platform.
+    const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
+    if (SetUp::CProcessMgr::isClientRunning()) {
+        SLOG("the client of the installed platform is running");
+        const std::wstring brand = Base::toWide(config.brandName());
+        showTip(Base::formatWide(SetUp::translate("closeprocesstip").c_str(), brand.c_str()));
+    } else {
+        SLOG("the client belongs to the installed platform");
+        showTip(Base::formatWide(SetUp::translate("TheProductIsNotCompacFVClhb").c_str(),
+                                 config.productName(SetUp::PT_FULL).c_str()));
+    }
+    return SetUp::kExitConflictingProduct;
+}
+
 }  // namespace
 
 int CsetupApp::selectRoad() {
@@ -104,71 +160,76 @@ int CsetupApp::selectRoad() {
     if (productType == SetUp::PT_ADS && !narrowCommandLine_.empty() && narrowCommandLine_[0] == 'u') {
         SetUp::unrarADSComponentsToTempDir();
         SLOG("ADS.exe unzip component finished");
-        return TRUE;
+        return SetUp::kExitSuccess;
     }
 
     switch (state) {
     case CInstallState::kNotInstalled: return commandLine_.empty() ? runWizard() : runSilent();
     case CInstallState::kSameVersion: return runMaintenance();
     case CInstallState::kOlderInstalled: return runUpgrade();
-    case CInstallState::kNewerInstalled: showTipKey("installlowversiontip"); return FALSE;
-    default: return FALSE;
+    case CInstallState::kNewerInstalled:
+        SLOG("a newer version is installed");
+        showTipKey("installlowversiontip");
+        return SetUp::kExitNewerVersion;
+    default: return SetUp::kExitSuccess;
     }
 }
 
 int CsetupApp::runWizard() {
+    SETUP_LOG_NAME("CsetupApp::InitInstance");
     const int productType = SetUp::CProductConfig::instance().productType();
     checkMachineConfiguration(productType);
     CInstallProbes probes;
-    if (probes.CheckBeforeInstall()) return FALSE;
+    if (probes.CheckBeforeInstall()) return SetUp::kExitConflictingProduct;
 
     if (productType == SetUp::PT_Language) {
         if (!probes.hasBaseProduct()) {
+            SLOG("no product to translate is installed");
             showTipKey("FNTbqIiaClcuKYyRh");
-            return FALSE;
+            return SetUp::kExitBaseProductMissing;
         }
-        CStartDlg start;
-        start.DoModal();
-        return FALSE;
+        return runStartPage(productType);
     }
     if (isServerProduct(productType)) return runStartPage(productType);
     if (productType == SetUp::PT_Client) {
         if (!probes.isClientInPlatform()) return runStartPage(productType);
-        // The platform's own client is maintained with the platform.
-        if (SetUp::CProcessMgr::isClientRunning()) {
-            const std::wstring brand = Base::toWide(SetUp::CProductConfig::instance().brandName());
-            showTip(Base::formatWide(SetUp::translate("closeprocesstip").c_str(), brand.c_str()));
-        }
+        return refuseClientOfPlatform();
     }
-    return FALSE;
+    return SetUp::kExitSuccess;
 }
 
 int CsetupApp::runSilent() {
     SETUP_LOG_NAME("CsetupApp::InitInstance");
-    if (!SetUp::CheckClientCachePath()) return TRUE;
+    if (!SetUp::CheckClientCachePath()) {
+        SLOG("client cache folders remain");
+        return SetUp::kExitFailedRolledBack;
+    }
     if (!CInstallProbes().CheckBeforeSlient()) {
         SLOG("CheckBeforeSlient false");
-        return FALSE;
+        return SetUp::kExitConflictingProduct;
     }
     const int productType = SetUp::CProductConfig::instance().productType();
-    SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
-    if (productType == SetUp::PT_Client) {
-        std::string directory = narrowCommandLine_;
-        if (narrowCommandLine_ == kQuietClient) {
-            const char* profile = std::getenv("USERPROFILE");
-            directory = SetUp::InstallScope::instance().perMachine()
-                            ? defaultProgramDir()
-                            : std::string(profile ? profile : "") + "\\AppData\\Roaming\\" +
-                                  SetUp::CProductConfig::instance().brandName();
-        }
-        engine.startClientInstall(directory, true);
-        return FALSE;
-    }
+    if (productType == SetUp::PT_Client) return runQuietClient();
     if (narrowCommandLine_[0] != 's') {
         SLOG("Slient install param error!");
-        return FALSE;
+        return SetUp::kExitInvalidParameter;
     }
     return runSilentServerInstall(productType);
+}
+
+int CsetupApp::runQuietClient() {
+    std::string directory = narrowCommandLine_;
+    if (quietClient()) {
+        const char* profile = std::getenv("USERPROFILE");
+        directory = SetUp::InstallScope::instance().perMachine()
+                        ? defaultProgramDir()
+                        : std::string(profile ? profile : "") + "\\AppData\\Roaming\\" +
+                              SetUp::CProductConfig::instance().brandName();
+    }
+    const int refusal = checkClientDirectory(directory);
+    if (refusal != SetUp::kExitSuccess) return refusal;
+    SetUp::CProcessMgr::instance().startClientInstall(directory, true);
+    return silentJobResult();
 }
 
 int CsetupApp::runSilentServerInstall(int productType) {
@@ -178,7 +239,7 @@ int CsetupApp::runSilentServerInstall(int productType) {
         CStartDlg hidden;  // created for its checks, never shown
         if (!hidden.productPreChecks()) {
             SLOG("packageClearUp false");
-            return FALSE;
+            return SetUp::kExitFailedRolledBack;
         }
     }
     std::vector<int> features;
@@ -186,7 +247,7 @@ int CsetupApp::runSilentServerInstall(int productType) {
         if (row.productType == productType) features.push_back(row.feature);
     if (features.empty()) {
         SLOG("Don't support slient install");
-        return FALSE;
+        return SetUp::kExitInvalidParameter;
     }
     CInstallState& installState = CInstallState::instance();
     if (productType == SetUp::PT_FULL) installState.serverSelected = true;
@@ -197,12 +258,12 @@ int CsetupApp::runSilentServerInstall(int productType) {
     const std::string removal = engine.removalFolder(programDir);
     if (!Base::isDirectoryEmpty(removal) && !Base::deletePath(removal, false)) {
         SLOG("install path delete failed!");
-        return FALSE;
+        return SetUp::kExitFailedRolledBack;
     }
     const std::string userData = SetUp::siteDataDir();
     if (Base::pathExists(userData) && !Base::deletePath(userData, false)) {
         SLOG("user data delete failed!");
-        return FALSE;
+        return SetUp::kExitFailedRolledBack;
     }
     SetUp::CInstallOptions& options = SetUp::CInstallOptions::instance();
     options.setProgramPath(Base::toWide(programDir));
@@ -211,11 +272,11 @@ int CsetupApp::runSilentServerInstall(int productType) {
 
     if (Base::freeSpaceMB(programDir) < kRequiredSilentMB) {
         SLOG("\tDisk space not enough!");
-        return FALSE;
+        return SetUp::kExitDiskFull;
     }
     engine.setOnAllDone([] {});
     engine.startServerInstall(features, programDir, true);
-    return FALSE;
+    return silentJobResult();
 }
 
 int CsetupApp::runMaintenance() {
@@ -223,35 +284,36 @@ int CsetupApp::runMaintenance() {
     if (commandLine_.empty()) {
         CSecondInstallDlg maintenance;
         maintenance.DoModal();
-        return FALSE;
+        return SetUp::kExitUserCancelled;
     }
     if (!CInstallProbes().CheckBeforeSlient()) {
         SLOG("CheckBeforeSlient false");
-        return FALSE;
+        return SetUp::kExitConflictingProduct;
     }
     const int productType = SetUp::CProductConfig::instance().productType();
     SetUp::CInstallOptions& options = SetUp::CInstallOptions::instance();
     SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
     if (productType == SetUp::PT_Client) {
-        const bool machineWide = SetUp::InstallScope::instance().perMachine();
-        std::string directory;
-        if (narrowCommandLine_ == kQuietClient) {
-            if (machineWide) directory = SetUp::clientRecordLocation(true);
-            if (directory.empty()) directory = systemDrive() + ":\\Program Files (x86)\\";
-        } else {
-            directory = SetUp::clientRecordLocation(machineWide);
+        // A repair goes where the installation of this run's scope is recorded; a command-line
+        // directory names where a quiet run would install, not where the client lies.
+        const std::string directory = SetUp::clientRecordLocation(SetUp::InstallScope::instance().perMachine());
+        if (directory.empty()) {
+            SLOG("the client's record holds no location");
+            return SetUp::kExitBaseProductMissing;
         }
         options.setMaintenanceAction(kRepair);
         engine.startClientInstall(directory, true);
-        return FALSE;
+        return silentJobResult();
     }
-    if (narrowCommandLine_[0] == 's') {
-        readInstallMode(productType);
-        engine.setOnAllDone([] {});
-        options.setMaintenanceAction(kRepair);
-        engine.restore(true);
+    if (narrowCommandLine_[0] != 's') {
+        SLOG("Slient install param error!");
+        return SetUp::kExitInvalidParameter;
     }
-    return FALSE;
+    readInstallMode(productType);
+    engine.setOnAllDone([] {});
+    options.setMaintenanceAction(kRepair);
+    engine.restore(true);
+    return silentJobResult();
 }
 
 int CsetupApp::runUpgrade() {
@@ -259,18 +321,22 @@ int CsetupApp::runUpgrade() {
     const int productType = SetUp::CProductConfig::instance().productType();
     if (commandLine_.empty()) {
         checkMachineConfiguration(productType);
-        if (CInstallProbes().CheckBeforeUpdate()) return FALSE;
+        if (CInstallProbes().CheckBeforeUpdate()) return SetUp::kExitConflictingProduct;
         readInstallMode(productType);
         CUpdataDlg upgrade;
         upgrade.DoModal();
-        return FALSE;
+        return SetUp::kExitUserCancelled;
     }
-    if (productType != SetUp::PT_Client) return FALSE;
+    if (productType != SetUp::PT_Client) {
+        // Only the client upgrades without pages; a server upgrade asks its questions on pages.
+        SLOG("Slient install param error!");
+        return SetUp::kExitInvalidParameter;
+    }
     if (!CInstallProbes().CheckBeforeSlient()) {
         SLOG("CheckBeforeSlient false");
-        return FALSE;
+        return SetUp::kExitConflictingProduct;
     }
     SetUp::CProcessMgr::instance().startClientInstall(
         SetUp::clientRecordLocation(SetUp::InstallScope::instance().perMachine()), true);
-    return FALSE;
+    return silentJobResult();
 }

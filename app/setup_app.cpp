@@ -4,15 +4,18 @@
 
 #include "app/build_stamp.h"
 #include "app/installed_state.h"
+#include "app/uninstaller_copy.h"
 #include "base/crash_handler.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_config.h"
 #include "foundation/tip_presenter.h"
+#include "foundation/unattended_run.h"
 #include "ui/fonts.h"
 #include "ui/page.h"
 #include "ui/tip_dlg.h"
@@ -27,21 +30,17 @@ Base::UniqueHandle g_singleInstanceMutex;
 }  // namespace
 
 void showTip(const std::wstring& text) {
+    if (SetUp::unattendedRun()) {
+        SETUP_LOG_NAME("CsetupApp::showTip");
+        SLOG_TEXT("message (not shown in an unattended run): " + Base::toNarrow(text));
+        return;
+    }
     CTipDlg tip;
     tip.setMessage(text);
     tip.DoModal();
 }
 
 void showTipKey(const std::string& key) { showTip(SetUp::translate(key)); }
-
-bool isElevated() {
-    Base::UniqueHandle token;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.put())) return false;
-    TOKEN_ELEVATION elevation = {};
-    DWORD size = 0;
-    if (!GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof(elevation), &size)) return false;
-    return elevation.TokenIsElevated != 0;
-}
 
 void CsetupApp::startLog() {
     SETUP_LOG_NAME("CsetupApp::InitInstance");
@@ -57,7 +56,9 @@ void CsetupApp::startLog() {
     log.startWriter();
 }
 
-bool CsetupApp::settleClientScope() {
+bool CsetupApp::quietClient() const { return narrowCommandLine_ == kQuietClient; }
+
+int CsetupApp::settleClientScope() {
     SETUP_LOG_NAME("CsetupApp::InitInstance");
     SetUp::InstallScope& scope = SetUp::InstallScope::instance();
     SetUp::CRegeditInfo records;
@@ -68,22 +69,28 @@ bool CsetupApp::settleClientScope() {
     SLOG_TEXT("client_path: " + machinePath);
     SLOG_TEXT("client_user_path: " + userPath);
 
-    if (isElevated()) {
+    ClientScopeInput input;
+    input.elevated = isElevated();
+    input.quiet = quietClient();
+    input.machineClient = !machinePath.empty();
+    input.userClient = !userPath.empty();
+    if (input.elevated)
         SLOG("admin user run");
-        scope.setPerMachine(!(!userPath.empty() && machinePath.empty()));
-        return true;
-    }
-    if (narrowCommandLine_ == kQuietClient) {
+    else if (!input.quiet)
+        SLOG("not admin user run");
+    const ClientScopeDecision decision = decideClientScope(input);
+    switch (decision.outcome) {
+    case ClientScopeDecision::kRefuseQuietWithoutAdmin:
         SLOG("The MSI Format installer can not use non-administrator install");
-        return false;
-    }
-    SLOG("not admin user run");
-    if (userPath.empty() && !machinePath.empty()) {
+        return SetUp::kExitNotAdministrator;
+    case ClientScopeDecision::kRefuseMachineClientWithoutAdmin:
         showTipKey("TheClientWithAdminAuNxPewcds");
-        return false;
+        return SetUp::kExitNotAdministrator;
+    case ClientScopeDecision::kProceed:
+        break;
     }
-    scope.setPerMachine(false);
-    return true;
+    scope.setPerMachine(decision.perMachine);
+    return SetUp::kExitSuccess;
 }
 
 int CsetupApp::InitInstance() {
@@ -92,24 +99,35 @@ int CsetupApp::InitInstance() {
     crashHandler.enableCrashDumps(true);
     CreateSharedFonts();
     g_lastPageRect = {-1, -1, 0, 0};
+    SetUp::setUnattendedRun(!commandLine_.empty());
 
     const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
     if (!config.isLoaded()) {
-        showTipKey("InitializationFailed");
-        return TRUE;
+        // Without its configuration the installer knows neither its product nor its log folder.
+        if (!SetUp::unattendedRun()) showTipKey("InitializationFailed");
+        return SetUp::kExitDamagedPayload;
     }
     startLog();
+    if (handOverToTemporaryCopy(commandLine_)) return SetUp::kExitSuccess;
     SetUp::setTipPresenter(showTip);
     narrowCommandLine_ = Base::toNarrow(commandLine_);
 
     if (commandLine_.empty()) {
+        SETUP_LOG_NAME("CsetupApp::InitInstance");
         g_singleInstanceMutex.reset(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
-        if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        const DWORD error = GetLastError();
+        // A mutex that cannot be created or opened (access denied, the name taken by another kind
+        // of object) is held by someone else as surely as one that exists already.
+        if (!g_singleInstanceMutex || error == ERROR_ALREADY_EXISTS) {
+            SLOG("another instance is running (CreateMutexW error %lu)", static_cast<unsigned long>(error));
             showTipKey("ThisInstallationAlregEBrSkNy");
-            return TRUE;
+            return SetUp::kExitAlreadyRunning;
         }
     }
-    if (config.productType() == SetUp::PT_Client && !settleClientScope()) return FALSE;
+    if (config.productType() == SetUp::PT_Client) {
+        const int refusal = settleClientScope();
+        if (refusal != SetUp::kExitSuccess) return refusal;
+    }
 
     CInstallState::instance();
     return selectRoad();

@@ -19,8 +19,9 @@ public:
 void liberateToTemp(const std::string& fileName, int resourceId, const std::string& resourceType);
 
 // Deletes a file or directory tree through the shell; allowUndo sends it to the recycle bin.
-// Returns true when the deletion FAILED (an empty path is a failure and touches nothing).
-bool deletePath(const std::string& path, bool allowUndo);
+// True when the path was deleted; false when the deletion failed (an empty path is a failure and
+// touches nothing).
+[[nodiscard]] bool deletePath(const std::string& path, bool allowUndo);
 bool clearTempDir();
 
 // True when the directory holds nothing but "." and "..", or cannot be listed.

@@ -14,7 +14,7 @@ using Clock = std::chrono::steady_clock;
 
 static std::string scratch(const char* name) {
     std::string dir = Base::tempDir() + name;
-    Base::deletePath(dir, false);
+    (void)Base::deletePath(dir, false);
     Base::createDirectories(dir);
     return dir;
 }

@@ -18,7 +18,7 @@ constexpr int kRuns = 3;
 
 std::string freshPath() {
     std::string dir = Base::tempDir() + "bench_platform";
-    Base::deletePath(dir, false);
+    (void)Base::deletePath(dir, false);
     return dir;
 }
 

@@ -239,14 +239,14 @@ void CComponent::agentUninstall() {
     Base::CServerManager::instance().stopService(kAgentService);
     RunScriptInDir(kUninstallScript, "", paths.agent, "");
     endProcesses(kGuardImage, kGuardAttempts);
-    Base::deletePath(root_ + kOldAgentDirForDeletion, false);
+    (void)Base::deletePath(root_ + kOldAgentDirForDeletion, false);
     const CProductConfig& config = CProductConfig::instance();
     CMenuAndDesk menu(root_);
     const std::wstring manager = formatTranslated(kKeyServiceManager, config.productName());
     menu.deleteDesktopShortcut(manager);
     menu.DelStartMenuShortcutIcon(manager, false, L"");
     menu.DelStartMenuShortcutIcon(formatTranslated(kKeyUninstallProduct, config.productName()), false, L"");
-    if (config.productType() == PT_FULL) Base::deletePath(productDataDir(), false);
+    if (config.productType() == PT_FULL) (void)Base::deletePath(productDataDir(), false);
 }
 
 bool CComponent::StartWatchDog() const {

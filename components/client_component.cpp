@@ -108,7 +108,7 @@ void CComponent::clientUninstall() {
     menu.DelStartMenuShortcutIcon(kPlayerShortcut, false, kPlayerShortcut);
     CRegeditInfo().deleteRecord(PT_Client);
     const std::string dataDir = productDataDir(PT_Client);
-    if (Base::pathExists(dataDir)) Base::deletePath(dataDir, false);
+    if (Base::pathExists(dataDir)) (void)Base::deletePath(dataDir, false);
 }
 
 void CComponent::InstallPlayer() const {

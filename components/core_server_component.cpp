@@ -190,7 +190,7 @@ void CComponent::sysUninstall() {
     killServerImages(*this, root_ + kSysDir, kSysImage);
     // SYS is the last server of the platform: its record and data directory go with it.
     CRegeditInfo().deleteRecord(PT_FULL);
-    Base::deletePath(productDataDir(PT_FULL), false);
+    (void)Base::deletePath(productDataDir(PT_FULL), false);
 }
 
 // ---- ADS (4), server platform ----

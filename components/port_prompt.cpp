@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "engine/process_mgr.h"
+#include "foundation/install_log.h"
+#include "foundation/unattended_run.h"
 #include "ui/nignx_port.h"
 
 namespace SetUp {
@@ -23,6 +26,14 @@ std::optional<uint16_t> askForPort(uint16_t occupied) {
         prompt = g_prompt;
     }
     if (prompt) return prompt(occupied);
+    if (unattendedRun()) {
+        // Nobody answers a dialog in a run a deployment tool drives: the port stays taken, which
+        // ends the job as a failure.
+        SETUP_LOG_NAME("SetUp::askForPort");
+        SLOG("port %d is occupied; an unattended run cannot ask for another", static_cast<int>(occupied));
+        CProcessMgr::instance().abortJob();
+        return std::nullopt;
+    }
     // A worker thread has no window of its own: the dialog is a top-level modal of its own.
     CNignxPort dialog(occupied);
     if (dialog.DoModal() != IDOK) return std::nullopt;

@@ -78,6 +78,7 @@ void CComponent::sacInstalled() {
         // The user cannot skip this: only a free port leaves the loop.
         while (tcpPortTaken(port)) {
             if (std::optional<uint16_t> chosen = askForPort(port)) port = *chosen;
+            if (CProcessMgr::instance().isCancelled()) return;  // an unattended run cannot ask
         }
     }
     if (port != kWebPort) CProcessMgr::instance().setSacPort(port);

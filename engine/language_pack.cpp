@@ -91,7 +91,7 @@ void CProcessMgr::installLanguagePack() {
     const std::string unpacked = Base::tempDir() + kLanguageFolder;
     // The finish page leaves the temporary folder behind: without this, a damaged archive would
     // pass for complete over the folders an earlier run unpacked.
-    Base::deletePath(unpacked, false);
+    (void)Base::deletePath(unpacked, false);
     unrarComponents(unpacked, kLanguageArchive, kLanguageArchiveId, true, "ZIP");
     const std::string missing = missingPayloadFolder(unpacked);
     if (!missing.empty()) {

@@ -170,20 +170,20 @@ void CMenuAndDesk::DelStartMenuShortcutIcon(const std::wstring& name, bool plain
     SETUP_LOG_NAME("SetUp::CMenuAndDesk::DelStartMenuShortcutIcon");
     const std::wstring folder = shortcutFolder(false, plainGroup, subfolder);
     if (folder.empty()) return;  // no start menu: nothing to name, and never a path at the drive root
-    Base::deletePath(Base::toNarrow(folder + L"\\" + name + kLinkExtension), false);
+    (void)Base::deletePath(Base::toNarrow(folder + L"\\" + name + kLinkExtension), false);
     SLOG("program shortcut path = %s", Base::toNarrow(folder).c_str());
 }
 
 void CMenuAndDesk::deleteDesktopShortcut(const std::wstring& name) const {
     const std::wstring folder = shortcutFolder(true, false, L"");
     if (folder.empty()) return;
-    Base::deletePath(Base::toNarrow(folder + L"\\" + name + kLinkExtension), false);
+    (void)Base::deletePath(Base::toNarrow(folder + L"\\" + name + kLinkExtension), false);
 }
 
 void CMenuAndDesk::deleteProgramGroup(const std::wstring& subfolder) const {
     auto removeWhenEmpty = [](const std::wstring& folder) {
         const std::string path = Base::toNarrow(folder);
-        if (!path.empty() && Base::isDirectoryEmpty(path)) Base::deletePath(path, false);
+        if (!path.empty() && Base::isDirectoryEmpty(path)) (void)Base::deletePath(path, false);
     };
     if (subfolder.empty()) {
         removeWhenEmpty(shortcutFolder(false, true, L""));

@@ -147,7 +147,7 @@ bool CheckClientCachePath() {
     for (const auto& folder : kClientCacheFolders) {
         const std::string path = folder.onSystemDrive ? publicRootDir() + folder.path : folder.path;
         if (!Base::pathExists(path)) continue;
-        Base::deletePath(path, false);
+        (void)Base::deletePath(path, false);
         if (!Base::pathExists(path)) continue;
         SLOG_TEXT(folder.logText);
         messages += Base::formatWide(translate("SExistsTheInstallatinOrDNQnB").c_str(), Base::toWide(path).c_str());

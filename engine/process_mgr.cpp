@@ -345,10 +345,8 @@ void CProcessMgr::startServerInstall(const std::vector<int>& features, const std
         Base::CPortChecker::instance().isPortOccupied(kDatabasePort, Base::kProtocolTcp)) {
         // Nothing has changed yet: there is nothing to roll back.
         SLOG("port %d is occupied", kDatabasePort);
-        const std::wstring text = translate("DATAPORTUSE");
-        if (wait) SLOG_TEXT(Base::toNarrow(text));
-        else presentTip(text);
-        std::exit(kExitFailedRolledBack);
+        presentTip(translate("DATAPORTUSE"));
+        std::exit(kExitFailedRolledBack);  // nothing has changed yet
     }
     // The value of that name holds other software's pending renames as well: only a subkey of the
     // name is asked for, which leaves the value alone.

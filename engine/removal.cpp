@@ -300,15 +300,15 @@ void CProcessMgr::uninstallJob() {
 void CProcessMgr::removeLeftovers() {
     const CProductConfig& config = CProductConfig::instance();
     const int type = config.productType();
-    if (type != PT_Client) Base::deletePath(installPath_ + kInstallationLogFolder, true);
+    if (type != PT_Client) (void)Base::deletePath(installPath_ + kInstallationLogFolder, true);
     delDBPath();
     delInstallPath();
     if (type == PT_Client || type == PT_FULL) {
         for (const std::string& cache : {publicRootDir() + config.brandName() + "Client", std::string(kQvPlayerCache)})
-            if (Base::pathExists(cache)) Base::deletePath(cache, true);
+            if (Base::pathExists(cache)) (void)Base::deletePath(cache, true);
     }
     const std::string dataDir = productDataDir();
-    if (Base::pathExists(dataDir)) Base::deletePath(dataDir, false);
+    if (Base::pathExists(dataDir)) (void)Base::deletePath(dataDir, false);
     CMenuAndDesk& shortcuts = menuAndDesk();
     shortcuts.setInstallPath(installPath_);
     shortcuts.deleteProgramGroup(L"");
@@ -324,7 +324,7 @@ void CProcessMgr::delInstallPath() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::delInstallPath");
     const std::string folder = removalFolder(installPath_);
     for (int attempt = 0; attempt < kDeleteTries; ++attempt) {
-        Base::deletePath(folder, true);
+        (void)Base::deletePath(folder, true);
         if (!Base::pathExists(folder) || Base::isDirectoryEmpty(folder)) {
             SLOG("delete install path finised.");
             break;
@@ -332,7 +332,7 @@ void CProcessMgr::delInstallPath() {
         Sleep(kDeleteRetryMs);
     }
     if (!installPath_.empty() && Base::pathExists(installPath_) && Base::isDirectoryEmpty(installPath_))
-        Base::deletePath(installPath_, false);
+        (void)Base::deletePath(installPath_, false);
 }
 
 void CProcessMgr::delDBPath() {
@@ -342,7 +342,7 @@ void CProcessMgr::delDBPath() {
                        ((type == PT_OpenAPI || type == PT_SAC) && !isProductInstalled(PT_FULL));
     if (!owned) return;
     SLOG_TEXT("del pgdata path is " + dataPath_);
-    if (!dataPath_.empty()) Base::deletePath(dataPath_, true);
+    if (!dataPath_.empty()) (void)Base::deletePath(dataPath_, true);
 }
 
 bool CProcessMgr::restore(bool wait) {

@@ -155,5 +155,5 @@ BOOL CConfigurationDlg::OnCommand(int id, int code, HWND control) {
 void CConfigurationDlg::onCancel() {
     CTipCertainDlg confirm(m_hWnd);
     confirm.setMessage(SetUp::translate("cancelinstalltip"));
-    if (confirm.DoModal() == IDOK) quitFromPage();
+    if (confirm.DoModal() == IDOK) quitFromPage(SetUp::kExitUserCancelled);
 }

@@ -30,12 +30,6 @@ constexpr COLORREF kProgressBackground = RGB(26, 29, 33);
 constexpr COLORREF kTextColour = RGB(178, 178, 178);
 constexpr int kTooltipWidth = 300;
 constexpr int kTooltipShowMs = 10000;
-// Exit code of a run whose language payload could not be deployed, so that whoever started the
-// installer learns it too.
-constexpr int kDeploymentFailedExit = 1;
-// Exit code of a run that deployed the language payload only in part (files held open, folders
-// that cannot be written).
-constexpr int kDeploymentIncompleteExit = 2;
 constexpr const char* kKeyDeploymentIncomplete = "languagedeployincomplete";
 constexpr int kModify = 2;  // maintenance action
 constexpr int kAgentComponent = 103;
@@ -78,8 +72,7 @@ CInstallingDlg::CInstallingDlg(HWND parent)
     : CSkinPage(IDD_INSTALLING_DIALOG, kInstallingLook, parent),
       productType_(SetUp::CProductConfig::instance().productType()),
       installType_(SetUp::CProductConfig::instance().installType()),
-      brandName_(Base::toWide(SetUp::CProductConfig::instance().brandName())),
-      observedState_(CInstallState::instance().state()) {}
+      brandName_(Base::toWide(SetUp::CProductConfig::instance().brandName())) {}
 
 BOOL CInstallingDlg::OnInitDialog() {
     CSkinPage::OnInitDialog();
@@ -128,11 +121,11 @@ BOOL CInstallingDlg::OnInitDialog() {
 
     // Another instance that changed what is installed since this run looked would make every
     // decision of this run wrong: stop before anything starts.
-    if (SetUp::CInstallOptions::instance().roadKind() != observedState_) {
+    if (SetUp::CInstallOptions::instance().roadKind() != CInstallState::readNow()) {
         CTipDlg tip(m_hWnd);
         tip.setMessage(translate("installingMutextip"));
         tip.DoModal();
-        std::exit(0);
+        std::exit(SetUp::kExitAlreadyRunning);
     }
     startJob();
     return TRUE;
@@ -321,7 +314,7 @@ void CInstallingDlg::onLanguageAbort() {
     CTipDlg tip(m_hWnd);
     tip.setMessage(SetUp::translate("InitializationFailed"));
     tip.DoModal();
-    std::exit(kDeploymentFailedExit);
+    std::exit(SetUp::kExitDamagedPayload);
 }
 
 void CInstallingDlg::onLanguageIncomplete() {
@@ -329,7 +322,8 @@ void CInstallingDlg::onLanguageIncomplete() {
     CTipDlg tip(m_hWnd);
     tip.setMessage(SetUp::translate(kKeyDeploymentIncomplete));
     tip.DoModal();
-    std::exit(kDeploymentIncompleteExit);
+    // Files held open or folders that cannot be written kept part of the payload out.
+    std::exit(SetUp::kExitPartialFailure);
 }
 
 void CInstallingDlg::onInstallDone() {

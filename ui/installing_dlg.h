@@ -57,7 +57,6 @@ private:
     const int productType_;
     const int installType_;
     const std::wstring brandName_;
-    const int observedState_;
 
     CButtonST closeButton_;
     CStatic label_;

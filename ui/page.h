@@ -9,6 +9,7 @@
 
 #include "ui/controls/button_st.h"
 #include "ui/controls/common_controls.h"
+#include "foundation/exit_codes.h"
 #include "ui/wnd.h"
 
 // Window rectangle (screen coordinates) of the last full page that moved; left = top = -1 before any.
@@ -18,8 +19,9 @@ extern RECT g_lastPageRect;
 // centred on the desktop when last.left and last.top are -1, else centred over `last`, clamped at 0.
 POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize);
 
-// Removes the installer's temporary directory and ends the process with `exitCode` at once.
-[[noreturn]] void quitFromPage(int exitCode = 0);
+// Removes the installer's temporary directory and ends the process at once with the exit code of
+// the page's ending (foundation/exit_codes.h).
+[[noreturn]] void quitFromPage(int exitCode);
 
 // Position and size of a control in client pixels.
 struct ControlPlace {

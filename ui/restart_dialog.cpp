@@ -121,5 +121,6 @@ void CRestartDialog::onComplete() {
     if (agentStep_) agentStep_(mode_);
     SLOG("restart later.");
     EndDialog(IDCANCEL);
-    quitFromPage();
+    // Done, but the work completes only after the restart the user postponed.
+    quitFromPage(SetUp::kExitRestartRequired);
 }

@@ -435,5 +435,5 @@ void CSecondInstallDlg::onRemove() {
 void CSecondInstallDlg::onCancel() {
     CTipCertainDlg confirm(m_hWnd);
     confirm.setMessage(SetUp::translate("cancelinstalltip"));
-    if (confirm.DoModal() == IDOK) quitFromPage();
+    if (confirm.DoModal() == IDOK) quitFromPage(SetUp::kExitUserCancelled);
 }

@@ -19,6 +19,7 @@
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
+#include "foundation/tip_presenter.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"
 #include "ui/license_dlg.h"
@@ -551,6 +552,12 @@ bool CStartDlg::productPreChecks() {
 }
 
 void CStartDlg::tip(const std::wstring& message) {
+    // The silent road asks a page that is never shown for its checks: the presenter of the run
+    // decides how the message reaches anyone.
+    if (!m_hWnd) {
+        SetUp::presentTip(message);
+        return;
+    }
     CTipDlg box(m_hWnd);
     box.setMessage(message);
     box.DoModal();
@@ -740,5 +747,5 @@ void CStartDlg::openLicence() {
 void CStartDlg::onClose() {
     CTipCertainDlg confirm(m_hWnd);
     confirm.setMessage(SetUp::translate("cancelinstalltip"));
-    if (confirm.DoModal() == IDOK) quitFromPage();
+    if (confirm.DoModal() == IDOK) quitFromPage(SetUp::kExitUserCancelled);
 }

@@ -60,7 +60,7 @@ bool clearDirectory(const std::string& directory) {
         do {
             const std::wstring name = entry.cFileName;
             if (name == L"." || name == L"..") continue;
-            Base::deletePath(directory + "\\" + Base::toNarrow(name), false);
+            (void)Base::deletePath(directory + "\\" + Base::toNarrow(name), false);
         } while (::FindNextFileW(find.get(), &entry));
     }
     return Base::pathExists(directory) && Base::isDirectoryEmpty(directory);

@@ -60,5 +60,5 @@ void CUninstallFinishDlg::onFinish(bool endPage) {
     const std::string installPath = Base::toNarrow(SetUp::CInstallOptions::instance().programPath());
     SetUp::CComponent(kAgentComponent, installPath).StartAgentAfterSetup(true);
     if (endPage) EndDialog(IDOK);
-    quitFromPage();
+    quitFromPage(SetUp::kExitSuccess);
 }

@@ -62,7 +62,8 @@ BOOL CUninstallingDlg::OnInitDialog() {
 }
 
 BOOL CUninstallingDlg::OnCommand(int id, int code, HWND control) {
-    if (id == IDC_CLOSE_BUTTON && code == BN_CLICKED) quitFromPage();
+    // The close button shows only when no record says where the product lies.
+    if (id == IDC_CLOSE_BUTTON && code == BN_CLICKED) quitFromPage(SetUp::kExitBaseProductMissing);
     if (id == IDOK || id == IDCANCEL) return TRUE;  // Enter and Escape do not end the page
     return CSkinPage::OnCommand(id, code, control);
 }

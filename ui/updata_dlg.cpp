@@ -105,5 +105,5 @@ void CUpdataDlg::onUpgrade() {
 void CUpdataDlg::onLater() {
     CTipCertainDlg confirm(m_hWnd);
     confirm.setMessage(SetUp::translate("cancelinstalltip"));
-    if (confirm.DoModal() == IDOK) quitFromPage();
+    if (confirm.DoModal() == IDOK) quitFromPage(SetUp::kExitUserCancelled);
 }

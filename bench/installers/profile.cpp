@@ -106,16 +106,16 @@ DeploymentProfile profileDeployment(int runs, const ClientDeployment& deployment
         profile.archiverWrite.add(timed([&] { Base::liberateToTemp("bench_7za.exe", 326, "EXE"); }));
         profile.cmdStart.add(timed([] { Base::runCmd("/c exit", INFINITE); }));
         profile.archiverStart.add(timed([&] { startAndWait(L"\"" + Base::toWide(temp) + L"7za.exe\" i"); }));
-        Base::deletePath(unpacked, false);
+        (void)Base::deletePath(unpacked, false);
         profile.unpack.add(timed([&] { Base::unpackArchive(unpacked, temp + archive); }));
-        Base::deletePath(copyTarget, false);
+        (void)Base::deletePath(copyTarget, false);
         profile.folderCopy.add(timed([&] {
             SetUp::CComponentImp::CopyDirAndWait("xcopy /E /Y /I", unpacked + "\\Client\\Translations", copyTarget);
         }));
         profile.settingsWrite.add(timed([&] { language.SetClientLanguage(HKEY_CURRENT_USER); }));
     }
-    Base::deletePath(unpacked, false);
-    Base::deletePath(copyTarget, false);
+    (void)Base::deletePath(unpacked, false);
+    (void)Base::deletePath(copyTarget, false);
     return profile;
 }
 

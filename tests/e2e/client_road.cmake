@@ -6,3 +6,7 @@ setup_test_run(e2e_client_quiet_admin e2e_client_road GUI
   ENV "SETUP_EXE=$<TARGET_FILE:setup>" "SETUP_CONFIG_DIR=${CMAKE_SOURCE_DIR}/resources/config"
       "SETUP_SERVER_KIT=${CMAKE_BINARY_DIR}/kits/server.txt"
   ARGS --gtest_filter=ClientQuiet.AnAdministrator*)
+setup_test_run(e2e_client_quiet_per_user e2e_client_road GUI
+  ENV "SETUP_EXE=$<TARGET_FILE:setup>" "SETUP_CONFIG_DIR=${CMAKE_SOURCE_DIR}/resources/config"
+      "SETUP_SERVER_KIT=${CMAKE_BINARY_DIR}/kits/server.txt"
+  ARGS --gtest_filter=ClientQuiet.APerUserClient*)

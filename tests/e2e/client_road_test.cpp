@@ -113,12 +113,18 @@ TEST(ClientRoad, TheUninstallerLeftBehindRemovesEverything) {
     const std::string uninstaller = SetUp::productDataDir(SetUp::PT_Client) + "\\uninstall.exe";
     ASSERT_TRUE(Base::pathExists(uninstaller)) << uninstaller;
 
-    E2E::SetupProcess setup("", uninstaller);
+    // The uninstaller cannot remove the folder it runs from: it hands over to a copy of itself
+    // under the temporary folder and ends.
+    E2E::SetupProcess original("", uninstaller);
+    E2E::SetupProcess setup = original.child();
+    ASSERT_TRUE(setup.started()) << "the uninstaller starts its copy";
+    EXPECT_EQ(original.waitForExit(30000), 0u) << "the original ends at once";
     InstallRoad::removeThroughTheMaintenancePage(setup, "client_");
     if (HasFatalFailure()) return;
 
     EXPECT_EQ(recordedLocation(), "") << "no record is left";
     EXPECT_FALSE(Base::pathExists(location + "\\Client")) << "the client's folder is gone";
+    EXPECT_FALSE(Base::pathExists(SetUp::productDataDir(SetUp::PT_Client))) << "the product data folder is gone";
 }
 
 TEST(ClientRoad, AnOlderVersionIsUpgradedInPlace) {
@@ -148,7 +154,7 @@ TEST(ClientRoad, ANewerVersionIsRefused) {
     seedProductRecord(SetUp::PT_Client, true, location, "9.0.0");
     E2E::SetupProcess setup("", clientSetup());
     EXPECT_EQ(messageOf(setup), "The version of the software installed is higher than the installation package.");
-    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_EQ(setup.waitForExit(), 1638u);
     EXPECT_EQ(recordedVersion(), "9.0.0") << "nothing changed";
 }
 
@@ -161,4 +167,19 @@ TEST(ClientQuiet, AnAdministratorInstallsIntoTheDefaultFolder) {
     EXPECT_EQ(location, "C:\\Program Files (x86)\\Zelvanthor");
     EXPECT_TRUE(Base::pathExists(location + kPayloadFile));
     EXPECT_EQ(recordedVersion(), kVersion);
+}
+
+// An administrator's quiet run over a client installed for this user only repairs it where its
+// record says, not in the machine-wide default folder.
+TEST(ClientQuiet, APerUserClientIsRepairedWhereItLies) {
+    const std::string location = makeScratchDir("PerUserClient") + "\\Zelvanthor";
+    Base::createDirectories(location);
+    seedProductRecord(SetUp::PT_Client, false, location, kVersion);
+    E2E::SetupProcess setup("/q", clientSetup());
+    ASSERT_TRUE(setup.started());
+    EXPECT_EQ(setup.waitForExit(300000), 0u) << "ends without any page";
+    EXPECT_TRUE(Base::pathExists(location + kPayloadFile)) << "the repair unpacked the module where the client lies";
+    EXPECT_FALSE(Base::pathExists("C:\\Program Files (x86)\\Client")) << "nothing went to the default root";
+    EXPECT_EQ(SetUp::clientRecordLocation(false), location);
+    EXPECT_EQ(SetUp::clientRecordLocation(true), "") << "no machine-wide client appeared";
 }

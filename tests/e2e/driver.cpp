@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include <tlhelp32.h>
+
 #include "test_support.h"
 
 #include <algorithm>
@@ -78,6 +80,23 @@ DWORD SetupProcess::waitForExit(DWORD timeoutMs) {
     DWORD code = 0;
     GetExitCodeProcess(process_.get(), &code);
     return code;
+}
+
+SetupProcess SetupProcess::child(DWORD timeoutMs) const {
+    for (DWORD waited = 0; waited <= timeoutMs; waited += 100) {
+        Base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+        PROCESSENTRY32W entry = {};
+        entry.dwSize = sizeof(entry);
+        for (BOOL more = snapshot && Process32FirstW(snapshot.get(), &entry); more;
+             more = Process32NextW(snapshot.get(), &entry)) {
+            if (entry.th32ParentProcessID != pid_ || entry.th32ProcessID == pid_) continue;
+            Base::UniqueHandle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION | PROCESS_TERMINATE,
+                                                   FALSE, entry.th32ProcessID));
+            if (process) return SetupProcess(std::move(process), entry.th32ProcessID);
+        }
+        Sleep(100);
+    }
+    return SetupProcess(Base::UniqueHandle(), 0);
 }
 
 bool SetupProcess::running() const {

@@ -31,6 +31,8 @@ public:
 
     bool started() const { return static_cast<bool>(process_); }
     DWORD pid() const { return pid_; }
+    // The process this one started, once it runs (not started() when none came within the time).
+    SetupProcess child(DWORD timeoutMs = 30000) const;
     // Waits for the process to end; its exit code, or STILL_ACTIVE on time-out.
     DWORD waitForExit(DWORD timeoutMs = 60000);
     bool running() const;
@@ -47,6 +49,8 @@ public:
     HWND waitForPage(SIZE clientSize, const std::vector<int>& controlIds = {}, DWORD timeoutMs = 30000) const;
 
 private:
+    SetupProcess(Base::UniqueHandle process, DWORD pid) : process_(std::move(process)), pid_(pid) {}
+
     Base::UniqueHandle process_;
     DWORD pid_ = 0;
 };

@@ -92,7 +92,7 @@ TEST(LanguageRoad, WithoutABaseProductTheInstallerRefuses) {
         EXPECT_EQ(messageText(box), "Please install Zelvanthor Professional first.");
     }
     E2E::click(GetDlgItem(box, kTipCloseText));
-    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_EQ(setup.waitForExit(), 1605u) << "nothing to translate is installed";
     EXPECT_FALSE(Base::pathExists(Base::tempDir() + "Language")) << "nothing was unpacked";
 }
 
@@ -164,7 +164,7 @@ TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
                                     "installation completed, or cancel the installation and then run this installation package.");
     }
     E2E::click(GetDlgItem(box, kTipCloseText));
-    EXPECT_EQ(second.waitForExit(), 0u);
+    EXPECT_EQ(second.waitForExit(), 1618u) << "another installation is running";
 }
 
 TEST(LanguageRoad, EveryInstalledProductGetsItsTranslations) {

@@ -361,7 +361,7 @@ TEST_F(PagesTest, ConfigurationPageShowsTheRecommendationAndEndsOnlyByNextOrConf
     ASSERT_NE(again.window, nullptr);
     ASSERT_TRUE(E2E::clickControl(again.window, IDC_CONFIG_CANCEL));
     EXPECT_EQ(answer(again.process, IDOK), text("cancelinstalltip"));
-    EXPECT_EQ(again.process.waitForExit(10000), 0u);
+    EXPECT_EQ(again.process.waitForExit(10000), 1602u);
 }
 
 TEST(ConfigurationText, ReadAsUtf16WithoutItsByteOrderMark) {
@@ -477,7 +477,7 @@ TEST_F(PagesTest, MaintenanceModifyRefusesAnEmptyOrUnchangedSelection) {
     EXPECT_TRUE(page.open());
     ASSERT_TRUE(E2E::clickControl(w, IDC_CLOSE_BUTTON));
     EXPECT_EQ(answer(page.process, IDOK), text("cancelinstalltip"));
-    EXPECT_EQ(page.process.waitForExit(10000), 0u);
+    EXPECT_EQ(page.process.waitForExit(10000), 1602u);
 }
 
 TEST_F(PagesTest, MaintenanceStopsWhileProductProgramsRun) {
@@ -578,9 +578,9 @@ TEST_F(PagesTest, UninstallThatCannotEmptyTheFolderEndsOnTheRestartPage) {
     E2E::clickControl(restart, IDC_RESTART_LATER_RADIO);
     E2E::waitUntil([&] { return checked(restart, IDC_RESTART_LATER_RADIO); });
     ASSERT_TRUE(E2E::clickControl(restart, IDC_RESTART_FINISH));
-    EXPECT_EQ(page.process.waitForExit(20000), 0u);
+    EXPECT_EQ(page.process.waitForExit(20000), 3010u) << "removed, the restart is still needed";
     locked.reset();
-    Base::deletePath(root.substr(0, root.rfind('\\')), false);
+    (void)Base::deletePath(root.substr(0, root.rfind('\\')), false);
 }
 
 TEST_F(PagesTest, UninstallWithoutAnyRecordLetsTheUserLeave) {
@@ -590,7 +590,7 @@ TEST_F(PagesTest, UninstallWithoutAnyRecordLetsTheUserLeave) {
               text("uninstallsoft", L"Zelvanthor Professional"));
     ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(page.window, IDC_CLOSE_BUTTON); }));
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_CLOSE_BUTTON));
-    EXPECT_EQ(page.process.waitForExit(10000), 0u);
+    EXPECT_EQ(page.process.waitForExit(10000), 1605u) << "nothing recorded to remove";
 }
 
 TEST_F(PagesTest, UninstallFinishEndsTheInstallerFromEitherButton) {
@@ -644,7 +644,7 @@ TEST_F(PagesTest, UpgradeLaterConfirmedEndsTheInstaller) {
     ASSERT_NE(page.window, nullptr);
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_UPDATA_LATER));
     EXPECT_EQ(answer(page.process, IDOK), text("cancelinstalltip"));
-    EXPECT_EQ(page.process.waitForExit(10000), 0u);
+    EXPECT_EQ(page.process.waitForExit(10000), 1602u);
 }
 
 // ---------------------------------------------------------------- screenshots (run in English and Arabic)

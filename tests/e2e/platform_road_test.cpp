@@ -152,7 +152,7 @@ TEST(PlatformRoad, ANewerVersionIsRefused) {
     E2E::SetupProcess setup("", platformSetup());
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDCANCEL)),
               "The version of the software installed is higher than the installation package.");
-    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_EQ(setup.waitForExit(), 1638u);
     seedProductRecord(SetUp::PT_FULL, true, kRoot, kVersion);
 }
 

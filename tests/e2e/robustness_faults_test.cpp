@@ -32,7 +32,7 @@ constexpr int kStartInstallNow = 1120, kCloseButton = 1118, kInstallingProgress 
               kTipClose = IDCANCEL;
 constexpr int kArchiverId = 326, kLanguagePayloadId = 405, kClientPayloadId = 403;
 constexpr DWORD kKilledExit = 99;      // exit code of the runs these tests end from outside
-constexpr DWORD kIncompleteExit = 2;   // a language deployment that left files out
+constexpr DWORD kIncompleteExit = 2002;  // a language deployment that left files out
 constexpr const char* kJob = "SetUp::CProcessMgr::installLanguagePack";
 constexpr const char* kClientSettings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
 constexpr const char* kAgentGui = "\\ZOR Servers\\TendAgent\\TendAgentGUI";
@@ -279,7 +279,7 @@ TEST(LanguageFaults, TwoWizardsAtOnceOneIsRefusedAndTheOtherFinishes) {
     if (english()) {
         EXPECT_EQ(Base::toNarrow(message), kAnotherInstallerText);
     }
-    EXPECT_EQ(refused.waitForExit(), 0u);
+    EXPECT_EQ(refused.waitForExit(), 1618u);
 
     startInstalling(*winner);
     EXPECT_NE(waitForPage(*winner, kInstallingProgress, 20000), nullptr);
@@ -287,7 +287,7 @@ TEST(LanguageFaults, TwoWizardsAtOnceOneIsRefusedAndTheOtherFinishes) {
     const std::wstring thirdMessage = E2E::answerMessageBox(third, kTipClose);
     ASSERT_FALSE(thirdMessage.empty());
     EXPECT_EQ(thirdMessage, message);
-    EXPECT_EQ(third.waitForExit(), 0u);
+    EXPECT_EQ(third.waitForExit(), 1618u);
 
     finishTheRoad(*winner);
     expectDeployed(client, kClientDeployments);

@@ -71,7 +71,7 @@ TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
         if (GetSystemDefaultUILanguage() == 0x0409) {
             EXPECT_EQ(Base::toNarrow(message), "Initialization failed.");
         }
-        EXPECT_EQ(setup.waitForExit(), 0u);
+        EXPECT_EQ(setup.waitForExit(), 1620u);
         EXPECT_EQ(todaysLogLines().size(), linesBefore) << "nothing is logged";
     }
 }
@@ -115,7 +115,7 @@ TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
             EXPECT_EQ(Base::toNarrow(message), "Initialization failed.");
         }
         EXPECT_EQ(waitForPage(setup, kFinishButton, 1000), nullptr) << "no finish page";
-        EXPECT_EQ(setup.waitForExit(), 1u) << "the exit code reports the failure";
+        EXPECT_EQ(setup.waitForExit(), 1620u) << "the exit code reports the damaged payload";
 
         EXPECT_EQ(
             countLogLines(todaysLogLines(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged"),
@@ -166,7 +166,7 @@ TEST(Robustness, DamagedStringTablesFallBackAndNeverCrash) {
         EXPECT_EQ(Base::toNarrow(E2E::controlText(start, kStartInstallNow)), Base::toNarrow(Base::utf8ToWide(c.installNow)));
         E2E::click(GetDlgItem(start, kCloseButton));
         EXPECT_FALSE(E2E::answerMessageBox(setup, IDOK).empty()) << "the close confirmation shows a text";
-        EXPECT_EQ(setup.waitForExit(), 0u);
+        EXPECT_EQ(setup.waitForExit(), 1602u) << "cancelled by the user";
         EXPECT_EQ(
             countLogLines(todaysLogLines(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed"),
             failedBefore + (c.unreadable ? 1 : 0));

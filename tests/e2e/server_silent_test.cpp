@@ -45,7 +45,7 @@ TEST(ServerSilent, TheFreeSpaceOfTheSystemDriveDecides) {
 
     E2E::SetupProcess setup("s", platformSetup());
     ASSERT_TRUE(setup.started());
-    EXPECT_EQ(setup.waitForExit(900000), 0u) << "a silent run ends by itself";
+    EXPECT_EQ(setup.waitForExit(900000), enough ? 0u : 112u) << "a silent run ends by itself";
     const std::string log = todaysLog();
     if (enough) {
         EXPECT_EQ(log.find("Disk space not enough!"), std::string::npos);
@@ -59,7 +59,7 @@ TEST(ServerSilent, TheFreeSpaceOfTheSystemDriveDecides) {
 
 TEST(ServerSilent, AnUpperCaseSIsAParameterError) {
     E2E::SetupProcess setup("S", platformSetup());
-    EXPECT_EQ(setup.waitForExit(120000), 0u);
+    EXPECT_EQ(setup.waitForExit(120000), 87u);
     EXPECT_NE(todaysLog().find("] Slient install param error!"), std::string::npos);
     EXPECT_FALSE(Base::pathExists(kProgramDir));
 }

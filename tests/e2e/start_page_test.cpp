@@ -198,35 +198,6 @@ std::string occupiedDirectory(const std::string& path) {
     return path;
 }
 
-// A process of this name runs for the scope (a copy of this test program that only sleeps).
-class NamedProcess {
-public:
-    NamedProcess(const std::string& folder, const std::string& exeName) {
-        Base::createDirectories(folder);
-        const std::string exe = folder + "\\" + exeName;
-        CopyFileW(Base::toWide(selfPath()).c_str(), Base::toWide(exe).c_str(), FALSE);
-        std::wstring commandLine = L"\"" + Base::toWide(exe) + L"\" --sleep-ms=120000";
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        PROCESS_INFORMATION info = {};
-        if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
-            process_.reset(info.hProcess);
-            CloseHandle(info.hThread);
-        }
-    }
-    ~NamedProcess() { stop(); }
-    bool started() const { return static_cast<bool>(process_); }
-    void stop() {
-        if (!process_) return;
-        TerminateProcess(process_.get(), 0);
-        WaitForSingleObject(process_.get(), 10000);
-        process_.reset();
-    }
-
-private:
-    Base::UniqueHandle process_;
-};
-
 // An installation a previous test let start may have been recorded before its process was ended:
 // each test starts from a machine without the products.
 void forgetInstallations() {

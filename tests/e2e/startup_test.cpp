@@ -101,14 +101,14 @@ TEST(Startup, AnUnreadableConfigurationEndsTheRunWithAMessageAndNoLog) {
     }
     E2E::saveScreenshot(box, "initialization_failed");
     E2E::click(GetDlgItem(box, IDCANCEL));
-    EXPECT_EQ(setup.waitForExit(), 0u);
+    EXPECT_EQ(setup.waitForExit(), 1620u) << "the installer's own payload is damaged";
     EXPECT_EQ(splitLines(readFile(todaysLogPath())).size(), linesBefore) << "nothing is logged";
 }
 
 TEST(Startup, TheLanguagePackTakesNoCommandLine) {
     for (const char* arguments : {"/q", "s", "u"}) {
         E2E::SetupProcess setup(arguments);
-        EXPECT_EQ(setup.waitForExit(), 0u) << arguments << ": ends without a page";
+        EXPECT_EQ(setup.waitForExit(), 87u) << arguments << ": a parameter error, without a page";
     }
     int parameterErrors = 0, unsupported = 0;
     for (const auto& line : splitLines(readFile(todaysLogPath()))) {

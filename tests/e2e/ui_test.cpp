@@ -482,7 +482,7 @@ TEST(RestartDialog, RestartsOnlyWhenChosen) {
         EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(host.window, IDC_RESTART_LATER_RADIO) == BST_CHECKED; }));
         EXPECT_EQ(E2E::checkState(host.window, IDC_RESTART_NOW_RADIO), BST_UNCHECKED);
         E2E::clickControl(host.window, IDC_RESTART_FINISH);
-        EXPECT_EQ(host.process.waitForExit(10000), 0u);
+        EXPECT_EQ(host.process.waitForExit(10000), 3010u) << "done, the restart is still needed";
         EXPECT_FALSE(std::ifstream(commandFile).good());
     }
     {

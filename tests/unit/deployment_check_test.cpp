@@ -63,9 +63,9 @@ TEST(CopyCheck, MissingDifferentAndUnreadableFilesAreNamed) {
         {"shorter", [](const std::string& t) { writeFile(t + "\\a.ts", "alp"); }, {"a.ts"}},
         {"empty file grew", [](const std::string& t) { writeFile(t + "\\empty.ts", "x"); }, {"empty.ts"}},
         {"nested folder missing",
-         [](const std::string& t) { Base::deletePath(t + "\\plugins", false); },
+         [](const std::string& t) { (void)Base::deletePath(t + "\\plugins", false); },
          {"plugins\\language\\MultiLanguage.ini"}},
-        {"target missing", [](const std::string& t) { Base::deletePath(t, false); },
+        {"target missing", [](const std::string& t) { (void)Base::deletePath(t, false); },
          {"a.ts", "empty.ts", "plugins\\language\\MultiLanguage.ini"}},
     };
     for (const Case& c : cases) {

@@ -75,11 +75,11 @@ TEST(CommandRunner, BatchRunsInItsDirectory) {
 }
 
 TEST(Paths, DeleteEmptyAndExistingPaths) {
-    EXPECT_TRUE(Base::deletePath("", false)) << "an empty path is a failure";
+    EXPECT_FALSE(Base::deletePath("", false)) << "an empty path is a failure";
     std::string dir = makeScratchDir("to_delete");
     writeFile(dir + "\\a.txt", "a");
     Base::createDirectories(dir + "\\sub\\deeper");
-    EXPECT_FALSE(Base::deletePath(dir, false));
+    EXPECT_TRUE(Base::deletePath(dir, false)) << "true means deleted";
     EXPECT_FALSE(Base::pathExists(dir));
 }
 

@@ -146,7 +146,7 @@ TEST_F(OpenApiBundle, UpgradeReplacesTheWebPlatformAndRebuildsItsConfiguration) 
 
 TEST_F(OpenApiBundle, AWebPartWithoutItsRemovalScriptIsRemovedThroughTheServiceManager) {
     installBundle(root_, context(false, false), {204});
-    Base::deletePath(bundle(root_) + "\\belvane\\script\\belvane-web\\postuninstall.bat", false);
+    (void)Base::deletePath(bundle(root_) + "\\belvane\\script\\belvane-web\\postuninstall.bat", false);
     const int webBefore = logCount("delete service 'belvane-web'");
     const int portalBefore = logCount("delete service 'belvane-portal'");
 

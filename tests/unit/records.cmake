@@ -8,6 +8,7 @@ setup_test(regedit_info_tests SOURCES regedit_info_test.cpp install_options_test
 
 # The embedded configuration (brand-0 platform) is what the process-wide installed-state record reads;
 # the English table gives the checks' message texts.
-setup_test(installed_state_tests SOURCES installed_state_test.cpp install_checks_test.cpp records_support.cpp
+setup_test(installed_state_tests SOURCES installed_state_test.cpp install_checks_test.cpp client_scope_test.cpp
+  records_support.cpp
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/FULL_brand0.xml"
             "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml")

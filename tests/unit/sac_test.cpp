@@ -58,7 +58,7 @@ protected:
         Base::CServerManager::instance().setPollingForTesting(100, 100);
         root_ = makeScratchDir("sac root");
         SetUp::CProcessMgr::instance().setInstallPath(root_);
-        Base::deletePath(settingsFile(), false);
+        (void)Base::deletePath(settingsFile(), false);
     }
     void TearDown() override { SetUp::setPortPromptForTesting(nullptr); }
     std::string root_;
@@ -77,7 +77,7 @@ TEST_F(StorageAccess, FreshInstallationsRecordTheirDeployment) {
         SCOPED_TRACE(c.installMode);
         root_ = makeScratchDir("sac root");
         SetUp::CProcessMgr::instance().setInstallPath(root_);
-        Base::deletePath(settingsFile(), false);
+        (void)Base::deletePath(settingsFile(), false);
         std::vector<uint16_t> asked;
         SetUp::setPortPromptForTesting([&](uint16_t port) {
             asked.push_back(port);

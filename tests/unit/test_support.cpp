@@ -110,3 +110,28 @@ void seedProductRecord(int productType, bool machineWide, const std::string& loc
 }
 
 }  // namespace TestSupport
+
+namespace TestSupport {
+
+NamedProcess::NamedProcess(const std::string& folder, const std::string& exeName) {
+    Base::createDirectories(folder);
+    const std::string exe = folder + "\\" + exeName;
+    CopyFileW(Base::toWide(selfPath()).c_str(), Base::toWide(exe).c_str(), FALSE);
+    std::wstring commandLine = L"\"" + Base::toWide(exe) + L"\" --sleep-ms=120000";
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info = {};
+    if (CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+        process_.reset(info.hProcess);
+        CloseHandle(info.hThread);
+    }
+}
+
+void NamedProcess::stop() {
+    if (!process_) return;
+    TerminateProcess(process_.get(), 0);
+    WaitForSingleObject(process_.get(), 10000);
+    process_.reset();
+}
+
+}  // namespace TestSupport

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/unique_handle.h"
+
 namespace TestSupport {
 
 // A fresh, empty directory under the temporary directory, unique per call.
@@ -29,6 +31,19 @@ std::string stubServicePath();
 namespace TestSupport {
 // Names of the files (not folders) directly in a directory; empty when it does not exist.
 std::set<std::string> fileNames(const std::string& directory);
+// A process of this name runs for the scope (a copy of this test program that only sleeps).
+class NamedProcess {
+public:
+    NamedProcess(const std::string& folder, const std::string& exeName);
+    ~NamedProcess() { stop(); }
+    bool started() const { return static_cast<bool>(process_); }
+    bool running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
+    void stop();
+
+private:
+    Base::UniqueHandle process_;
+};
+
 // Records an installed product the way its own installer would (a per-user client while the
 // scope is per user): install location, version and product GUID in its uninstall record.
 void seedProductRecord(int productType, bool machineWide, const std::string& location, const std::string& version);
