@@ -63,7 +63,6 @@ BOOL CUninstallingDlg::OnInitDialog() {
 
 BOOL CUninstallingDlg::OnCommand(int id, int code, HWND control) {
     if (id == IDC_CLOSE_BUTTON && code == BN_CLICKED) quitFromPage();
-    if (id == IDOK || id == IDCANCEL) return TRUE;  // Enter and Escape do not end the page
     return CSkinPage::OnCommand(id, code, control);
 }
 
