@@ -268,7 +268,7 @@ int CsetupApp::runSilentServerInstall(int productType) {
     SetUp::CInstallOptions& options = SetUp::CInstallOptions::instance();
     options.setProgramPath(Base::toWide(programDir));
     options.setDatabasePath(databaseDir);
-    options.appendFeatures(features);
+    options.setFeatures(features);
 
     if (Base::freeSpaceMB(programDir) < kRequiredSilentMB) {
         SLOG("\tDisk space not enough!");

@@ -34,8 +34,9 @@ std::optional<uint16_t> askForPort(uint16_t occupied) {
         CProcessMgr::instance().abortJob();
         return std::nullopt;
     }
-    // A worker thread has no window of its own: the dialog is a top-level modal of its own.
-    CNignxPort dialog(occupied);
+    // A worker thread has no window of its own: the page the job runs under owns the dialog, which
+    // keeps it in front of that page and the page disabled while it asks.
+    CNignxPort dialog(occupied, currentFullPage());
     if (dialog.DoModal() != IDOK) return std::nullopt;
     return dialog.port();
 }

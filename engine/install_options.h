@@ -13,9 +13,10 @@ public:
     CInstallOptions() = default;
 
     // Feature ids to install (9 server group, 10 OpenAPI, 11 ADS, 12 stream servers, 13 client,
-    // 14 storage access). Only ever appended to: a second attempt adds after the first.
+    // 14 storage access). Each attempt replaces the list: a retry after a refusal sends only what
+    // is ticked now.
     const std::vector<int>& features() const { return features_; }
-    void appendFeatures(const std::vector<int>& features) { features_.insert(features_.end(), features.begin(), features.end()); }
+    void setFeatures(const std::vector<int>& features) { features_ = features; }
 
     const std::wstring& programPath() const { return programPath_; }
     void setProgramPath(const std::wstring& path) { programPath_ = path; }

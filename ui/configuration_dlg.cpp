@@ -144,9 +144,6 @@ BOOL CConfigurationDlg::OnCommand(int id, int code, HWND control) {
     case IDC_CONFIG_CLOSE:
         if (code == BN_CLICKED) onCancel();
         return TRUE;
-    case IDOK:
-    case IDCANCEL:
-        return TRUE;  // Enter and Escape do not end the page
     default:
         return CSkinPage::OnCommand(id, code, control);
     }

@@ -21,7 +21,9 @@ int messageTopOffset(int characters, int averageCharWidth, int clientWidth, int 
 }
 
 CMessageBoxBase::CMessageBoxBase(UINT templateId, bool ownsErase, HWND parent)
-    : CSkinPage(templateId, PageLook{360, 200, IDB_BACKGROUND_TIP, false, false, ownsErase}, parent) {}
+    : CSkinPage(templateId, PageLook{360, 200, IDB_BACKGROUND_TIP, false, false, ownsErase}, parent) {
+    endOnStandardCommands(true, true);  // the OK and Cancel (or Close) buttons carry IDOK and IDCANCEL
+}
 
 BOOL CMessageBoxBase::OnInitDialog() {
     CSkinPage::OnInitDialog();

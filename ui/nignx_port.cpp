@@ -28,7 +28,9 @@ bool isValidPortText(const std::wstring& text) {
 CNignxPort::CNignxPort(uint16_t port, HWND parent)
     : CSkinPage(IDD_NGINX_PORT_DIALOG, PageLook{360, 168, 0, false, false, false}, parent),
       port_(port),
-      portInUse_([](uint16_t p) { return Base::CPortChecker::instance().isPortOccupied(p, Base::kProtocolTcp); }) {}
+      portInUse_([](uint16_t p) { return Base::CPortChecker::instance().isPortOccupied(p, Base::kProtocolTcp); }) {
+    endOnStandardCommands(true, false);  // OK (and Enter) checks the port; only a free port ends the dialog
+}
 
 BOOL CNignxPort::OnInitDialog() {
     CSkinPage::OnInitDialog();

@@ -26,7 +26,6 @@ protected:
     BOOL OnInitDialog() override;
     BOOL OnCommand(int id, int code, HWND control) override;
     void OnOK() override;
-    void OnCancel() override {}  // only a free port ends the dialog
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) override;
     bool drawBackground(HDC dc) override;
 

@@ -1,11 +1,19 @@
 #include "ui/page.h"
 
+#include <atomic>
 #include <cstdlib>
 
 #include "base/file_utils.h"
 #include "base/unique_handle.h"
 
 RECT g_lastPageRect = {-1, -1, 0, 0};
+
+namespace {
+// Written on the user-interface thread as full pages open and close, read by job threads.
+std::atomic<HWND> g_currentFullPage{nullptr};
+}  // namespace
+
+HWND currentFullPage() { return g_currentFullPage.load(); }
 
 POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize) {
     if (last.left == -1 && last.top == -1)
@@ -39,6 +47,7 @@ BOOL CSkinPage::OnInitDialog() {
     if (look_.fullPage) {
         ModifyStyleEx(0, WS_EX_APPWINDOW);
         ShowWindow(SW_SHOWNORMAL);
+        g_currentFullPage = m_hWnd;
     }
     return TRUE;
 }
@@ -103,6 +112,10 @@ void CSkinPage::OnMove(int x, int y) {
 }
 
 INT_PTR CSkinPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
+    if (message == WM_DESTROY) {
+        HWND self = m_hWnd;
+        g_currentFullPage.compare_exchange_strong(self, nullptr);
+    }
     if (message == WM_PRINTCLIENT && drawBackground(reinterpret_cast<HDC>(wParam))) {
         handled = true;
         ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);

@@ -19,6 +19,10 @@ extern RECT g_lastPageRect;
 // centred on the desktop when last.left and last.top are -1, else centred over `last`, clamped at 0.
 POINT pagePosition(const RECT& last, SIZE desktopSize, SIZE windowSize);
 
+// The full page shown now (nullptr between pages). Read from job threads: a dialog a recipe opens
+// on its own thread takes it as owner, so that it stays in front of the page.
+HWND currentFullPage();
+
 // Removes the installer's temporary directory and ends the process at once with the exit code of
 // the page's ending (foundation/exit_codes.h).
 [[noreturn]] void quitFromPage(int exitCode);

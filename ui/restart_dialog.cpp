@@ -106,7 +106,6 @@ BOOL CRestartDialog::OnCommand(int id, int code, HWND control) {
             return TRUE;
         }
     }
-    if (id == IDCANCEL || id == IDOK) return TRUE;  // Enter and Escape do not end the page
     return CSkinPage::OnCommand(id, code, control);
 }
 

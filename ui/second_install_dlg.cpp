@@ -323,11 +323,10 @@ BOOL CSecondInstallDlg::OnCommand(int id, int code, HWND control) {
     case IDC_MAINT_DATABASE_BROWSE: onBrowse(); return TRUE;
     case IDC_MAINT_DATABASE_EDIT: repaintControl(IDC_MAINT_DATABASE_EDIT); return TRUE;
     case IDC_CLOSE_BUTTON: onCancel(); return TRUE;
-    // Next and Cancel act when their button is released (MSG_BUTTON_PRIMARY / _SECONDARY).
+    // Next and Cancel act when their button is released (MSG_BUTTON_PRIMARY / _SECONDARY), by the
+    // mouse or the keyboard.
     case IDC_MAINT_NEXT:
-    case IDC_MAINT_CANCEL:
-    case IDOK:
-    case IDCANCEL: return TRUE;
+    case IDC_MAINT_CANCEL: return TRUE;
     default: return CSkinPage::OnCommand(id, code, control);
     }
 }
@@ -403,7 +402,7 @@ void CSecondInstallDlg::onModify() {
     state.serverSelected = ticked(serverBox_);
     state.streamSelected = ticked(streamBox_);
     state.clientSelected = ticked(clientBox_);
-    options.appendFeatures(decision.features);
+    options.setFeatures(decision.features);
     state.dropDatabaseData = serverInstalled_ && !ticked(serverBox_);
     if (ticked(serverBox_) && !serverInstalled_ && !databasePath_.empty()) {
         SetUp::CProcessMgr::instance().setDataPath(databasePath_);

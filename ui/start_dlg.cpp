@@ -688,7 +688,7 @@ bool CStartDlg::InstallProcess() {
     SetUp::CInstallOptions& options = SetUp::CInstallOptions::instance();
     options.setProgramPath(programBase_);
     options.setDatabasePath(Base::toNarrow(databaseBase_));
-    options.appendFeatures(features);
+    options.setFeatures(features);
     std::string featureText;
     for (int feature : options.features()) featureText += (featureText.empty() ? "" : ",") + std::to_string(feature);
     SLOG("install options: program path [%s], database path [%s], features [%s], install mode %d",

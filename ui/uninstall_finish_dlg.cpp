@@ -51,7 +51,6 @@ BOOL CUninstallFinishDlg::OnCommand(int id, int code, HWND control) {
         onFinish(id == IDC_UNINSTALL_FINISH_BUTTON);
         return TRUE;
     }
-    if (id == IDOK || id == IDCANCEL) return TRUE;  // Enter and Escape do not end the page
     return CSkinPage::OnCommand(id, code, control);
 }
 

@@ -64,7 +64,6 @@ BOOL CUninstallingDlg::OnInitDialog() {
 BOOL CUninstallingDlg::OnCommand(int id, int code, HWND control) {
     // The close button shows only when no record says where the product lies.
     if (id == IDC_CLOSE_BUTTON && code == BN_CLICKED) quitFromPage(SetUp::kExitBaseProductMissing);
-    if (id == IDOK || id == IDCANCEL) return TRUE;  // Enter and Escape do not end the page
     return CSkinPage::OnCommand(id, code, control);
 }
 

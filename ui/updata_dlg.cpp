@@ -70,9 +70,9 @@ BOOL CUpdataDlg::OnInitDialog() {
 }
 
 BOOL CUpdataDlg::OnCommand(int id, int code, HWND control) {
-    // Upgrade and Later act when their button is released (MSG_BUTTON_PRIMARY / _SECONDARY);
-    // Enter and Escape do not end the page.
-    if (id == IDC_UPDATA_UPGRADE || id == IDC_UPDATA_LATER || id == IDOK || id == IDCANCEL) return TRUE;
+    // Upgrade and Later act when their button is released (MSG_BUTTON_PRIMARY / _SECONDARY), by the
+    // mouse or the keyboard.
+    if (id == IDC_UPDATA_UPGRADE || id == IDC_UPDATA_LATER) return TRUE;
     return CSkinPage::OnCommand(id, code, control);
 }
 

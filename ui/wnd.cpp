@@ -149,11 +149,11 @@ void CDialogEx::OnPaint() {
 
 BOOL CDialogEx::OnCommand(int id, int code, HWND control) {
     if (id == IDOK) {
-        OnOK();
+        if (endsOnOk_) OnOK();
         return TRUE;
     }
     if (id == IDCANCEL) {
-        OnCancel();
+        if (endsOnCancel_) OnCancel();
         return TRUE;
     }
     return FALSE;

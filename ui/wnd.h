@@ -10,6 +10,14 @@
 // control draws itself (the child answers TRUE when it did).
 constexpr UINT kMsgReflectDrawItem = WM_USER + 0x1c00 + WM_DRAWITEM;
 
+// Owner-drawn push buttons lose what the dialog manager gives a real push button, that Enter clicks
+// the focused one: such a button adds this to its WM_GETDLGCODE answer (lParam: the MSG, or 0) and
+// clicks itself on the Enter that then reaches it.
+inline UINT wantsEnterKey(LPARAM dialogMessage) {
+    const MSG* message = reinterpret_cast<const MSG*>(dialogMessage);
+    return message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN ? DLGC_WANTMESSAGE : 0;
+}
+
 // Non-owning view of a window handle with the operations the pages use.
 class CWnd {
 public:
@@ -97,8 +105,16 @@ protected:
     virtual BOOL OnEraseBkgnd(HDC dc) { return FALSE; }
     // A brush to answer WM_CTLCOLOR*, or nullptr for the default answer.
     virtual HBRUSH OnCtlColor(HDC dc, HWND control, UINT message) { return nullptr; }
-    // Default: IDOK -> OnOK, IDCANCEL -> OnCancel. TRUE when handled.
+    // Default: IDOK -> OnOK and IDCANCEL -> OnCancel for the endings this dialog took up
+    // (endOnStandardCommands); both are swallowed otherwise. TRUE when handled.
     virtual BOOL OnCommand(int id, int code, HWND control);
+    // The dialog manager turns Enter into IDOK, and Escape, WM_CLOSE, Alt+F4 and the taskbar's close
+    // into IDCANCEL: a wizard page ends only through its own buttons, so both are ignored unless a
+    // dialog takes them up here (message boxes, whose OK and Cancel buttons carry these ids).
+    void endOnStandardCommands(bool ok, bool cancel) {
+        endsOnOk_ = ok;
+        endsOnCancel_ = cancel;
+    }
     virtual void OnOK() { EndDialog(IDOK); }
     virtual void OnCancel() { EndDialog(IDCANCEL); }
     virtual void OnTimer(UINT_PTR id) {}
@@ -118,5 +134,7 @@ private:
     HWND parent_;
     bool ended_ = false;
     INT_PTR result_ = IDCANCEL;
+    bool endsOnOk_ = false;
+    bool endsOnCancel_ = false;
     CDialogEx* outer_ = nullptr;  // the dialog that was innermost before this one ran
 };

@@ -46,13 +46,29 @@ std::string recordedVersion() {
     return version.empty() ? records.displayVersion(SetUp::PT_Client, HKEY_CURRENT_USER) : version;
 }
 
-// Waits for the installing page, then the finish page, and finishes.
+// Tries Enter, Alt+F4, WM_CLOSE and the taskbar's close on a page that a job moves on by itself:
+// it stays until the job's next page shows.
+void expectJobPageOutlastsEndings(const E2E::SetupProcess& setup, HWND page, int nextPageControl,
+                                  const std::string& name) {
+    E2E::tryToEnd(page);
+    Sleep(1000);
+    EXPECT_TRUE(setup.running()) << name;
+    EXPECT_TRUE(IsWindowVisible(page) || setup.waitForControls({nextPageControl}, 100))
+        << name << ": the page went before its job ended";
+}
+
+// Waits for the installing page, then the finish page, and finishes; the user's attempts to end
+// either page by other means than their buttons change nothing.
 void runToFinish(E2E::SetupProcess& setup, const std::string& name) {
     HWND installing = setup.waitForControls({kInstallingProgress}, 20000);
-    if (installing) screenshot(installing, name + "_installing");
+    if (installing) {
+        screenshot(installing, name + "_installing");
+        expectJobPageOutlastsEndings(setup, installing, kFinishButton, name + " installing");
+    }
     HWND finish = setup.waitForControls({kFinishButton}, 180000);
     ASSERT_NE(finish, nullptr) << name << ": the job ends on the finish page";
     screenshot(finish, name + "_finish");
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, finish)) << name << ": the finish page ends only by its buttons";
     E2E::click(GetDlgItem(finish, kFinishButton));
     EXPECT_EQ(setup.waitForExit(120000), 0u);
 }
@@ -67,10 +83,15 @@ TEST(ClientRoad, FreshInstallationThroughTheCustomView) {
     E2E::SetupProcess setup("", clientSetup());
     HWND start = setup.waitForControls({kInstallNow, kCustomToggle});
     ASSERT_NE(start, nullptr) << "the start page opens";
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, start)) << "the start page ends only by its buttons";
 
-    E2E::click(GetDlgItem(start, kLicenceBox));
+    // The licence's picture check box takes Space as a real check box does: ticked, the licence opens.
+    ASSERT_TRUE(E2E::tabTo(start, kLicenceBox));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(start, VK_SPACE));
     HWND licence = setup.waitForControls({kLicencePrint});
-    ASSERT_NE(licence, nullptr);
+    ASSERT_NE(licence, nullptr) << "Space ticks the box and the first tick opens the licence";
+    EXPECT_EQ(E2E::checkState(licence, kLicenceBox), BST_CHECKED);
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, licence)) << "the licence page ends only by its close button";
     E2E::click(GetDlgItem(licence, kCloseButton));
     ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kInstallNow)) != FALSE; }));
 
@@ -99,9 +120,12 @@ TEST(ClientRoad, RepairPutsBackWhatWasDeleted) {
     HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
     ASSERT_NE(maintenance, nullptr) << "the same version installed opens the maintenance page";
     screenshot(maintenance, "maintenance");
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, maintenance)) << "the maintenance page ends only by its buttons";
     E2E::click(GetDlgItem(maintenance, kRepair));
     ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRepair) == BST_CHECKED; }));
-    E2E::click(GetDlgItem(maintenance, kNext));
+    // Next from the keyboard: Tab to it, Space.
+    ASSERT_TRUE(E2E::tabTo(maintenance, kNext));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(maintenance, VK_SPACE));
     runToFinish(setup, "repair");
     EXPECT_TRUE(Base::pathExists(location + kPayloadFile)) << "the repair unpacked the module again";
     EXPECT_EQ(recordedLocation(), location);
@@ -119,8 +143,26 @@ TEST(ClientRoad, TheUninstallerLeftBehindRemovesEverything) {
     E2E::SetupProcess setup = original.child();
     ASSERT_TRUE(setup.started()) << "the uninstaller starts its copy";
     EXPECT_EQ(original.waitForExit(30000), 0u) << "the original ends at once";
-    InstallRoad::removeThroughTheMaintenancePage(setup, "client_");
-    if (HasFatalFailure()) return;
+    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    ASSERT_NE(maintenance, nullptr) << "the uninstaller opens the maintenance road";
+    E2E::click(GetDlgItem(maintenance, kRemove));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
+    // Next from the keyboard: Tab to it, Enter.
+    ASSERT_TRUE(E2E::tabTo(maintenance, kNext));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(maintenance, VK_RETURN));
+    EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
+              "Confirm to completely remove the program and all of its components?");
+    HWND uninstalling = setup.waitForControls({kUninstallProgress}, 20000);
+    if (uninstalling) {
+        screenshot(uninstalling, "uninstalling");
+        expectJobPageOutlastsEndings(setup, uninstalling, kFinishButton, "uninstalling");
+    }
+    HWND finish = setup.waitForControls({kFinishButton}, 180000);
+    ASSERT_NE(finish, nullptr) << "the removal ends on its finish page";
+    screenshot(finish, "uninstall_finish");
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, finish)) << "the removal's finish page ends only by its buttons";
+    E2E::click(GetDlgItem(finish, kFinishButton));
+    EXPECT_EQ(setup.waitForExit(120000), 0u);
 
     EXPECT_EQ(recordedLocation(), "") << "no record is left";
     EXPECT_FALSE(Base::pathExists(location + "\\Client")) << "the client's folder is gone";
@@ -137,10 +179,14 @@ TEST(ClientRoad, AnOlderVersionIsUpgradedInPlace) {
     HWND upgrade = setup.waitForControls({kUpgrade, kLater});
     ASSERT_NE(upgrade, nullptr) << "an older version installed opens the upgrade page";
     screenshot(upgrade, "upgrade");
-    E2E::click(GetDlgItem(upgrade, kLater));
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, upgrade)) << "the upgrade page ends only by its buttons";
+    // Both buttons from the keyboard: Later by Space, Upgrade by Enter.
+    ASSERT_TRUE(E2E::tabTo(upgrade, kLater));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(upgrade, VK_SPACE));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDCANCEL)), "Confirm to cancel installation?");
     ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowVisible(upgrade) != FALSE; })) << "Later, then Cancel: still here";
-    E2E::click(GetDlgItem(upgrade, kUpgrade));
+    ASSERT_TRUE(E2E::tabTo(upgrade, kUpgrade));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(upgrade, VK_RETURN));
     runToFinish(setup, "upgrade");
 
     EXPECT_EQ(recordedVersion(), kVersion);

@@ -260,6 +260,69 @@ void pressKey(HWND window, UINT virtualKey) {
     PostMessageW(window, WM_KEYUP, virtualKey, 1 | (scan << 16) | (1u << 30) | (1u << 31));
 }
 
+RECT controlRect(HWND page, int controlId) {
+    RECT rect = {};
+    HWND control = GetDlgItem(page, controlId);
+    if (!control) return rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, page, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+int pixelsNear(const Image& image, const RECT& area, uint32_t colour, int tolerance) {
+    auto within = [tolerance](uint32_t a, uint32_t b, int shift) {
+        return std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) <= tolerance;
+    };
+    int count = 0;
+    for (int y = std::max(0L, area.top); y < std::min(static_cast<LONG>(image.height), area.bottom); ++y)
+        for (int x = std::max(0L, area.left); x < std::min(static_cast<LONG>(image.width), area.right); ++x) {
+            const uint32_t pixel = image.at(x, y);
+            if (within(pixel, colour, 16) && within(pixel, colour, 8) && within(pixel, colour, 0)) ++count;
+        }
+    return count;
+}
+
+HWND focusedControl(HWND page) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(page, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+bool pressKeyOnFocus(HWND page, UINT virtualKey) {
+    HWND focus = focusedControl(page);
+    if (!focus) return false;
+    pressKey(focus, virtualKey);
+    return true;
+}
+
+bool tabTo(HWND page, int controlId) {
+    HWND target = GetDlgItem(page, controlId);
+    if (!target) return false;
+    for (int presses = 0; presses < 40; ++presses) {
+        if (waitUntil([&] { return focusedControl(page) == target; }, presses == 0 ? 200 : 1000)) return true;
+        HWND focus = focusedControl(page);
+        pressKey(focus ? focus : page, VK_TAB);
+    }
+    return focusedControl(page) == target;
+}
+
+void tryToEnd(HWND window) {
+    pressKey(window, VK_RETURN);
+    constexpr LPARAM kAltDown = 1 << 29;
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(VK_F4, MAPVK_VK_TO_VSC)) << 16;
+    PostMessageW(window, WM_SYSKEYDOWN, VK_F4, 1 | scan | kAltDown);
+    PostMessageW(window, WM_SYSKEYUP, VK_F4, 1 | scan | kAltDown | (1u << 30) | (1u << 31));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+bool pageOutlastsEndings(const SetupProcess& process, HWND page) {
+    tryToEnd(page);
+    Sleep(1000);  // a page that ends hides at once; the process would go soon after
+    return IsWindow(page) && IsWindowVisible(page) && process.running();
+}
+
 std::wstring answerMessageBox(const SetupProcess& process, int buttonId, DWORD timeoutMs) {
     constexpr int kMessageArea = -1, kCloseButton = 1118;
     HWND box = process.waitForPage(SIZE{360, 200}, {kMessageArea, kCloseButton}, timeoutMs);
@@ -492,13 +555,19 @@ std::string setupAsProduct(const std::string& document, const std::vector<Resour
     return setupWithResources(changes);
 }
 
+namespace {
+constexpr const wchar_t* kDriveCFiller = L"C:\\e2e_filler.bin";
+}  // namespace
+
+bool releaseDriveC() { return DeleteFileW(kDriveCFiller) != FALSE; }
+
 bool leaveFreeOnDriveC(int megabytes) {
     ULARGE_INTEGER available = {};
     if (!GetDiskFreeSpaceExW(L"C:\\", &available, nullptr, nullptr)) return false;
     const unsigned long long wanted = static_cast<unsigned long long>(megabytes) * 1048576ull + 524288ull;
     if (available.QuadPart < wanted) return false;
     unsigned long long rest = available.QuadPart - wanted;
-    Base::UniqueHandle filler(CreateFileW(L"C:\\e2e_filler.bin", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+    Base::UniqueHandle filler(CreateFileW(kDriveCFiller, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                           FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!filler) return false;
     const std::string chunk(1 << 20, 'x');

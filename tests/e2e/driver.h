@@ -77,6 +77,17 @@ bool controlEnabled(HWND page, int controlId);
 std::wstring controlText(HWND page, int controlId);
 // Posts a key press (down and up) to a window, as the keyboard would deliver it to its message queue.
 void pressKey(HWND window, UINT virtualKey);
+// The control that has the keyboard focus on the window's thread, or nullptr.
+HWND focusedControl(HWND page);
+// Presses a key on the control that has the focus, where the keyboard delivers it; false without focus.
+bool pressKeyOnFocus(HWND page, UINT virtualKey);
+// Moves the focus with Tab until the control with this id has it; false when it never gets it.
+bool tabTo(HWND page, int controlId);
+// Every way of ending a window that is not one of its buttons, each posted as the system delivers
+// it: Enter, Alt+F4, WM_CLOSE and the taskbar's close (WM_SYSCOMMAND SC_CLOSE).
+void tryToEnd(HWND window);
+// Tries every such ending on the page; true when it is still shown and the process runs after them.
+bool pageOutlastsEndings(const SetupProcess& process, HWND page);
 // Waits until `condition` holds, polling every 50 ms; its last value.
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
@@ -104,6 +115,10 @@ constexpr uint32_t rgb(int r, int g, int b) { return (uint32_t(r) << 16) | (uint
 Image captureClient(HWND window);
 // A part of an image: (x, y, width, height).
 Image crop(const Image& image, int x, int y, int width, int height);
+// A control's rectangle in its page's client coordinates.
+RECT controlRect(HWND page, int controlId);
+// How many pixels of `area` lie within `tolerance` of `colour` in every channel (text drawn in that colour).
+int pixelsNear(const Image& image, const RECT& area, uint32_t colour, int tolerance = 24);
 // Writes the image as a PNG file (directories are created).
 bool savePng(const Image& image, const std::string& pngPath);
 // Captures the window and writes it to <SETUP_SCREENSHOT_DIR>/<name>.png; returns the path or "".
@@ -130,6 +145,8 @@ std::string setupAsProduct(const std::string& document, const std::vector<Resour
 // Fills drive C: with a file until `megabytes` MB and a half are free (for runs that give C: a
 // small drive of its own); false when less is free already.
 bool leaveFreeOnDriveC(int megabytes);
+// Gives back what leaveFreeOnDriveC took; false when there was nothing to give back.
+bool releaseDriveC();
 // A Unix path as a Windows path through drive Z: (Windows paths are returned as they are).
 std::string windowsPath(const std::string& unixPath);
 

@@ -47,7 +47,8 @@ void screenshot(HWND page, const std::string& name) {
 std::string messageText(HWND box) { return Base::toNarrow(E2E::windowText(GetDlgItem(box, -1))); }
 
 
-// Starts setup.exe and walks the install road: licence accepted, Install Now, Finish.
+// Starts setup.exe and walks the install road: licence accepted, Install Now, Finish. On every
+// page Enter, Alt+F4, WM_CLOSE and the taskbar's close are tried first and change nothing.
 void walkTheRoad(const std::string& screenshotPrefix) {
     E2E::SetupProcess setup;
     HWND start = waitForPage(setup, kStartInstallNow);
@@ -55,6 +56,7 @@ void walkTheRoad(const std::string& screenshotPrefix) {
     screenshot(start, screenshotPrefix + "start");
     HWND installNow = GetDlgItem(start, kStartInstallNow);
     EXPECT_FALSE(IsWindowEnabled(installNow)) << "Install Now waits for the licence";
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, start)) << "the start page ends only by its buttons";
 
     // The first tick opens the licence page; it is closed with its box ticked.
     E2E::click(GetDlgItem(start, kStartLicenceBox));
@@ -62,6 +64,7 @@ void walkTheRoad(const std::string& screenshotPrefix) {
     ASSERT_NE(licence, nullptr) << "the first tick opens the licence page";
     screenshot(licence, screenshotPrefix + "licence");
     EXPECT_EQ(E2E::checkState(licence, kLicenceBox), BST_CHECKED) << "the page shows the start page's tick";
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, licence)) << "the licence page ends only by its close button";
     E2E::click(GetDlgItem(licence, kCloseButton));
     // The licence page hides at once; the start page updates when its modal run has returned.
     EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kStartLicenceBox) == BST_CHECKED; }));
@@ -69,10 +72,16 @@ void walkTheRoad(const std::string& screenshotPrefix) {
 
     E2E::click(installNow);
     HWND installing = waitForPage(setup, kInstallingProgress, 10000);
-    if (installing) screenshot(installing, screenshotPrefix + "installing");
+    if (installing) {
+        // The job may end while the endings arrive: the page stays until the finish page replaces it.
+        E2E::tryToEnd(installing);
+        screenshot(installing, screenshotPrefix + "installing");
+        EXPECT_TRUE(IsWindowVisible(installing) || waitForPage(setup, kFinishButton, 100)) << "the installing page went";
+    }
     HWND finish = waitForPage(setup, kFinishButton, 120000);
     ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
     screenshot(finish, screenshotPrefix + "finish");
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, finish)) << "the finish page ends only by its button";
     E2E::click(GetDlgItem(finish, kFinishButton));
     EXPECT_EQ(setup.waitForExit(), 0u);
 
@@ -144,6 +153,8 @@ TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
     EXPECT_TRUE(IsWindowVisible(licence)) << "Escape does not close the licence page";
     E2E::click(GetDlgItem(licence, kLicenceBox));  // untick
     ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(licence, kLicenceBox) == BST_UNCHECKED; }));
+    EXPECT_TRUE(E2E::pageOutlastsEndings(setup, licence)) << "Enter does not accept, nor any close end the page";
+    EXPECT_EQ(E2E::checkState(licence, kLicenceBox), BST_UNCHECKED);
     E2E::click(GetDlgItem(licence, kCloseButton));
     EXPECT_TRUE(E2E::waitUntil([&] { return !IsWindowEnabled(GetDlgItem(start, kStartInstallNow)); }))
         << "declining disables Install Now";

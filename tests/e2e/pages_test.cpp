@@ -649,20 +649,34 @@ TEST_F(PagesTest, UpgradeLaterConfirmedEndsTheInstaller) {
 
 // ---------------------------------------------------------------- screenshots (run in English and Arabic)
 
+// Each page shows its texts in their colours and exactly the controls of its product.
 TEST_F(PagesTest, PageScreens) {
+    struct Text {
+        int control;
+        uint32_t colour;
+    };
+    const uint32_t welcome = E2E::rgb(230, 230, 230), body = E2E::rgb(178, 178, 178);
     struct Shot {
         const char* document;
         const char* page;
         std::vector<int> controls;
         const char* name;
         const char* recordVersion;  // nullptr: nothing installed
+        std::vector<Text> texts;    // shown, not empty, drawn in their colour
+        std::vector<int> hidden;
     } shots[] = {
-        {"FULL_brand0", "--configuration", {IDC_CONFIG_RECOMMENDATION}, "configuration", nullptr},
-        {"FULL_brand0", "--maintenance", kMaintenanceControls, "maintenance_full", "1.7.0"},
-        {"Client_brand0", "--maintenance", kMaintenanceControls, "maintenance_client", "1.7.0"},
-        {"Client_brand0", "--uninstalling", {IDC_UNINSTALLING_PROGRESS}, "uninstalling", nullptr},
-        {"Client_brand0", "--uninstall-finish", {IDC_UNINSTALL_FINISH_BUTTON}, "uninstall_finish", nullptr},
-        {"Client_brand0", "--upgrade", {IDC_UPDATA_UPGRADE}, "upgrade", "1.6.0"},
+        {"FULL_brand0", "--configuration", {IDC_CONFIG_RECOMMENDATION}, "configuration", nullptr,
+         {{IDC_CONFIG_HEADING, E2E::rgb(179, 179, 179)}}, {}},
+        {"FULL_brand0", "--maintenance", kMaintenanceControls, "maintenance_full", "1.7.0",
+         {{IDC_MAINT_WELCOME, welcome}, {IDC_MAINT_SERVER_TEXT, body}}, {}},
+        {"Client_brand0", "--maintenance", kMaintenanceControls, "maintenance_client", "1.7.0",
+         {{IDC_MAINT_WELCOME, welcome}}, {IDC_MAINT_SERVER_CHECK, IDC_MAINT_SERVER_TEXT, IDC_MAINT_DATABASE_EDIT}},
+        {"Client_brand0", "--uninstalling", {IDC_UNINSTALLING_PROGRESS}, "uninstalling", nullptr,
+         {{IDC_UNINSTALLING_STATUS, body}}, {}},
+        {"Client_brand0", "--uninstall-finish", {IDC_UNINSTALL_FINISH_BUTTON}, "uninstall_finish", nullptr,
+         {{IDC_MESSAGE_TEXT, E2E::rgb(2, 191, 15)}}, {}},
+        {"Client_brand0", "--upgrade", {IDC_UPDATA_UPGRADE}, "upgrade", "1.6.0",
+         {{IDC_UPDATA_WELCOME, welcome}, {IDC_UPDATA_DETAILS, body}}, {}},
     };
     for (const Shot& shot : shots) {
         RecordsTest::wipeRecords();
@@ -674,13 +688,25 @@ TEST_F(PagesTest, PageScreens) {
         SetCursorPos(1, 1);  // no hover look and no tooltip in the pictures
         Sleep(500);
         EXPECT_FALSE(E2E::saveScreenshot(page.window, language() + "/" + shot.name).empty()) << shot.name;
+        const E2E::Image image = E2E::captureClient(page.window);
+        ASSERT_FALSE(image.empty()) << shot.name;
+        for (const Text& text : shot.texts) {
+            EXPECT_TRUE(E2E::controlVisible(page.window, text.control)) << shot.name << " " << text.control;
+            EXPECT_FALSE(E2E::controlText(page.window, text.control).empty()) << shot.name << " " << text.control;
+            EXPECT_GE(E2E::pixelsNear(image, E2E::controlRect(page.window, text.control), text.colour), 15)
+                << shot.name << " " << text.control << ": its text is not drawn";
+        }
+        for (int control : shot.hidden) EXPECT_FALSE(E2E::controlVisible(page.window, control)) << shot.name << " " << control;
         if (std::string(shot.name) == "maintenance_full") {
             E2E::clickControl(page.window, IDC_MAINT_SERVER_CHECK);
-            E2E::waitUntil([&] { return E2E::controlEnabled(page.window, IDC_MAINT_DATABASE_BROWSE); });
+            EXPECT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(page.window, IDC_MAINT_DATABASE_BROWSE); }))
+                << "the database may be chosen for a server added";
             Sleep(300);
             E2E::saveScreenshot(page.window, language() + "/maintenance_full_server");
             E2E::clickControl(page.window, IDC_MAINT_REPAIR_RADIO);
-            E2E::waitUntil([&] { return checked(page.window, IDC_MAINT_REPAIR_RADIO); });
+            EXPECT_TRUE(E2E::waitUntil([&] { return checked(page.window, IDC_MAINT_REPAIR_RADIO); }));
+            EXPECT_TRUE(E2E::waitUntil([&] { return !E2E::controlEnabled(page.window, IDC_MAINT_SERVER_CHECK); }))
+                << "Repair locks the feature boxes";
             Sleep(300);
             E2E::saveScreenshot(page.window, language() + "/maintenance_full_repair");
         }

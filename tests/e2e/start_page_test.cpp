@@ -484,19 +484,49 @@ TEST(StartPage, SacViewJoinsAnInstalledPlatform) {
     SetUp::CRegeditInfo().deleteRecord(SetUp::PT_FULL);
 }
 
-// The custom view of each product, photographed (run again in Arabic).
+// The start page and custom view of each product, photographed (run again in Arabic): what each
+// shows, and its texts drawn in their colours.
 TEST(StartScreens, CustomViews) {
-    for (const char* document : {"FULL_brand0", "Client_brand0", "SAC_brand0", "ADS_brand0"}) {
+    const struct {
+        const char* document;
+        std::set<int> customControls;
+    } products[] = {
+        {"FULL_brand0", unite({kFeatureGroup, kModeGroup, kDatabaseGroup, kProgramGroup})},
+        {"Client_brand0", kProgramGroup},
+        {"SAC_brand0", unite({kModeGroup, kProgramGroup})},
+        {"ADS_brand0", unite({kDatabaseGroup, kProgramGroup})},
+    };
+    constexpr int kAcceptText = 1000;
+    const uint32_t acceptColour = E2E::rgb(230, 230, 230), headingColour = E2E::rgb(102, 102, 102);
+    for (const auto& product : products) {
+        const std::string document = product.document;
         forgetInstallations();
         ASSERT_FALSE(productSetup(document).empty()) << document;
         E2E::SetupProcess setup("", productSetup(document));
         HWND start = openStartPage(setup);
         ASSERT_NE(start, nullptr) << document;
         Sleep(300);
-        EXPECT_FALSE(E2E::saveScreenshot(start, std::string(document) + "_start").empty());
+        EXPECT_FALSE(E2E::saveScreenshot(start, document + "_start").empty());
+        E2E::Image image = E2E::captureClient(start);
+        ASSERT_FALSE(image.empty()) << document;
+        for (int id : {kInstallNow, kLicenceBox, kAcceptText, kCustomLink, kCustomToggle})
+            EXPECT_TRUE(E2E::controlVisible(start, id)) << document << " " << id;
+        EXPECT_FALSE(E2E::controlEnabled(start, kInstallNow)) << document << ": Install Now waits for the licence";
+        EXPECT_FALSE(textOf(start, kInstallNow).empty()) << document;
+        EXPECT_FALSE(textOf(start, kAcceptText).empty()) << document;
+        EXPECT_GE(E2E::pixelsNear(image, E2E::controlRect(start, kAcceptText), acceptColour), 15)
+            << document << ": the licence line is not drawn";
+        EXPECT_TRUE(visibleCustomControls(start).empty()) << document;
+
         showCustomView(start);
         Sleep(300);
-        EXPECT_FALSE(E2E::saveScreenshot(start, std::string(document) + "_custom").empty());
+        EXPECT_FALSE(E2E::saveScreenshot(start, document + "_custom").empty());
+        image = E2E::captureClient(start);
+        ASSERT_FALSE(image.empty()) << document;
+        EXPECT_EQ(visibleCustomControls(start), product.customControls) << document;
+        EXPECT_NE(textOf(start, kProgramLabel).find("GB"), std::string::npos) << document << ": the free space is named";
+        EXPECT_GE(E2E::pixelsNear(image, E2E::controlRect(start, kProgramLabel), headingColour), 15)
+            << document << ": the program directory's label is not drawn";
     }
 }
 
@@ -525,4 +555,15 @@ TEST(StartSpace, ThreeGigabytesFreeAreNeeded) {
     }
     // The options were written before the space was counted.
     EXPECT_TRUE(logGetsOptions(kDefaultProgram, kDefaultDatabase, "9,13", 0));
+    if (enough) return;
+
+    // The user unticks the client, frees space and tries again: the retry sends only the server.
+    showCustomView(start);
+    E2E::clickControl(start, kClient);
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kClient) == BST_UNCHECKED; }));
+    hideCustomView(start);
+    ASSERT_TRUE(E2E::releaseDriveC());
+    E2E::clickControl(start, kInstallNow);
+    EXPECT_TRUE(installingPageOpens(setup)) << "with the space back the retry starts";
+    EXPECT_TRUE(logGetsOptions(kDefaultProgram, kDefaultDatabase, "9", 0)) << "the features of this attempt only";
 }

@@ -5,6 +5,7 @@
 //   --certain <message>             CTipCertainDlg
 //   --restart <mode>                CRestartDialog; the restart command is written to --command-file
 //   --port <port>                   CNignxPort
+//   --port-from-job <port>          a host page under which a job thread asks for a port (askForPort)
 //   --pages                         a chain of framework test pages (see CHostPage)
 //   --configuration                 CConfigurationDlg (exit code 1 for Next)
 //   --maintenance                   CSecondInstallDlg
@@ -17,12 +18,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "app/installed_state.h"
 #include "base/text.h"
+#include "components/port_prompt.h"
 #include "engine/install_options.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
@@ -70,7 +74,7 @@ protected:
         disabled_.SubclassWindow(disabled);
         disabled_.SetFont(Font2);
 
-        HWND check = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX, 40, 300, 24, 24,
+        HWND check = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 40, 300, 24, 24,
                                        m_hWnd, reinterpret_cast<HMENU>(kHostCheckBox), instance, nullptr);
         check_.SubclassWindow(check);
         check_.SetBitmaps(IDB_CHECK_HOVER, IDB_CHECK_CHECKED, IDB_CHECK_NORMAL);
@@ -115,6 +119,40 @@ private:
     CMyProgress full_;
     CButtonST check_;
     CMyTextButton link_;
+};
+
+// A page under which a job thread asks for a port, as a recipe does while the installing page shows;
+// the page ends with the answer.
+class CPortJobPage : public CHostPage {
+public:
+    explicit CPortJobPage(uint16_t occupied) : CHostPage(1), occupied_(occupied) {}
+    int answer() const { return answer_; }
+
+protected:
+    BOOL OnInitDialog() override {
+        CHostPage::OnInitDialog();
+        HWND page = m_hWnd;
+        job_ = std::thread([this, page] {
+            std::optional<uint16_t> port = SetUp::askForPort(occupied_);
+            answer_ = port ? *port : -1;
+            ::PostMessageW(page, kMsgJobAnswered, 0, 0);
+        });
+        return TRUE;
+    }
+
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override {
+        if (message != kMsgJobAnswered) return CHostPage::OnMessage(message, wParam, lParam, handled);
+        handled = true;
+        job_.join();
+        EndDialog(IDOK);
+        return 0;
+    }
+
+private:
+    static constexpr UINT kMsgJobAnswered = WM_APP + 1;
+    uint16_t occupied_;
+    std::thread job_;
+    std::atomic<int> answer_{-1};
 };
 
 // The value after a switch; "key:<name>" stands for the translation of <name>.
@@ -197,6 +235,11 @@ int wmain(int argc, wchar_t** argv) {
         CNignxPort port(static_cast<uint16_t>(std::stoi(argument(argc, argv, L"--port"))));
         INT_PTR result = port.DoModal();
         return result == IDOK ? port.port() : -1;
+    }
+    if (hasSwitch(argc, argv, L"--port-from-job")) {
+        CPortJobPage page(static_cast<uint16_t>(std::stoi(argument(argc, argv, L"--port-from-job"))));
+        page.DoModal();
+        return page.answer();
     }
     if (hasSwitch(argc, argv, L"--pages")) {
         CHostPage first(1);

@@ -280,6 +280,32 @@ TEST(Pages, DisabledButtonAndProgressBarsDrawTheirColours) {
     EXPECT_TRUE(E2E::waitUntil([&] { return pixelOf(page, 40 + 12, 300 + 12) != rgb(245, 37, 44); }));
 }
 
+// The keyboard works the framework's controls as it works their real counterparts (Space toggles
+// the picture check box; Space and Enter press a focused button), and never ends a page by itself.
+TEST(Pages, TheKeyboardWorksTheControlsButNeverEndsThePage) {
+    Host host("--pages", kFullPage, {kHostCheckBox});
+    ASSERT_NE(host.window, nullptr);
+    HWND page = host.window;
+    SetCursorPos(2, 2);
+    EXPECT_TRUE(E2E::pageOutlastsEndings(host.process, page)) << "Enter, Alt+F4, WM_CLOSE, the taskbar's close";
+
+    ASSERT_TRUE(E2E::tabTo(page, kHostCheckBox));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(page, VK_SPACE));
+    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(page, kHostCheckBox) == BST_CHECKED; }));
+    EXPECT_TRUE(E2E::waitUntil([&] { return pixelOf(page, 40 + 12, 300 + 6) == rgb(245, 37, 44); }))
+        << "the checked image shows";
+    ASSERT_TRUE(E2E::pressKeyOnFocus(page, VK_SPACE));
+    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(page, kHostCheckBox) == BST_UNCHECKED; }));
+
+    ASSERT_TRUE(E2E::tabTo(page, IDC_RESTART_FINISH));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(page, VK_RETURN));
+    HWND second = host.process.waitForWindow(L"host page 2", 5000);
+    ASSERT_NE(second, nullptr) << "Enter presses the focused button";
+    ASSERT_TRUE(E2E::tabTo(second, IDC_RESTART_FINISH));
+    ASSERT_TRUE(E2E::pressKeyOnFocus(second, VK_SPACE));
+    EXPECT_NE(host.process.waitForWindow(L"host page 3", 5000), nullptr) << "Space presses the focused button";
+}
+
 // ---------------------------------------------------------------- message boxes
 
 TEST(MessageBoxes, ResultsOfEachButton) {
@@ -467,6 +493,30 @@ TEST(PortDialog, StaysOpenWhileThePortIsTaken) {
     typeText(edit, std::to_wstring(free));
     E2E::clickControl(host.window, IDOK);
     EXPECT_EQ(host.process.waitForExit(10000), free);
+}
+
+// A recipe asks from its job thread while the installing page shows: the page owns the dialog, so
+// the dialog stays in front of it and the page takes no input until the answer; Enter is OK.
+TEST(PortDialog, AJobsDialogIsOwnedByThePageItRunsUnder) {
+    Host host("--port-from-job 80", kPortDialog, {IDC_PORT_EDIT});
+    ASSERT_NE(host.window, nullptr);
+    HWND page = GetWindow(host.window, GW_OWNER);
+    ASSERT_NE(page, nullptr) << "the dialog has an owner";
+    EXPECT_EQ(E2E::windowText(page), L"host page 1");
+    EXPECT_FALSE(IsWindowEnabled(page)) << "the page waits for the answer";
+    E2E::pressKey(host.window, VK_ESCAPE);
+    PostMessageW(host.window, WM_CLOSE, 0, 0);
+    Sleep(500);
+    EXPECT_TRUE(IsWindowVisible(host.window)) << "only a free port ends the dialog";
+
+    HWND edit = GetDlgItem(host.window, IDC_PORT_EDIT);
+    PostMessageW(edit, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(edit, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlText(host.window, IDC_PORT_EDIT).empty(); }));
+    const uint16_t free = freePort();
+    typeText(edit, std::to_wstring(free));
+    E2E::pressKey(host.window, VK_RETURN);
+    EXPECT_EQ(host.process.waitForExit(10000), free) << "the job got the port and the page ended with it";
 }
 
 // ---------------------------------------------------------------- restart page

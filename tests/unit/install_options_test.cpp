@@ -4,12 +4,14 @@
 
 namespace {
 
-// A second attempt on the start page after a refused first one adds its features after the first's.
-TEST(InstallOptions, FeaturesAreOnlyAppended) {
+// A second attempt on the start page after a refused first one sends only its own selection.
+TEST(InstallOptions, EachAttemptReplacesTheFeatures) {
     SetUp::CInstallOptions options;
-    options.appendFeatures({9, 12, 13});
-    options.appendFeatures({9, 13});
-    EXPECT_EQ((std::vector<int>{9, 12, 13, 9, 13}), options.features());
+    options.setFeatures({9, 12, 13});
+    options.setFeatures({9});
+    EXPECT_EQ((std::vector<int>{9}), options.features());
+    options.setFeatures({});
+    EXPECT_TRUE(options.features().empty());
 }
 
 }  // namespace

@@ -69,17 +69,28 @@ LRESULT CButtonST::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             hover_ = false;
             Invalidate(false);
             break;
-        case WM_LBUTTONUP: {
-            // The check state changes before the click notification reaches the page.
+        case WM_LBUTTONUP:
+        case WM_KEYUP: {
+            // The check state changes before the click notification reaches the page. The button's
+            // own procedure clicks on a release over it and on Space let go, as a real check box does.
+            if (message == WM_KEYUP && wParam != VK_SPACE) break;
             POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             RECT client = GetClientRect();
             bool pushed = (::SendMessageW(m_hWnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
-            if (pushed && ::PtInRect(&client, point)) {
+            if (pushed && (message == WM_KEYUP || ::PtInRect(&client, point))) {
                 if (kind_ == ButtonKind::checkBox) checked_ = !checked_;
                 else if (kind_ == ButtonKind::radio) checked_ = true;
             }
             break;
         }
+        case WM_GETDLGCODE:
+            return Default(message, wParam, lParam) | (kind_ == ButtonKind::push ? wantsEnterKey(lParam) : 0);
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN && kind_ == ButtonKind::push) {
+                ::SendMessageW(m_hWnd, BM_CLICK, 0, 0);
+                return 0;
+            }
+            break;
         default:
             break;
     }

@@ -67,6 +67,26 @@ LRESULT CMyButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             if (m_hWnd) ::SendMessageW(GetParent(), primary_ ? MSG_BUTTON_PRIMARY : MSG_BUTTON_SECONDARY, 0, 0);
             return result;
         }
+        // The keyboard presses the button as the mouse does, so that pages acting on the release
+        // (the press and release messages) answer Space and Enter too.
+        case WM_GETDLGCODE:
+            return Default(message, wParam, lParam) | wantsEnterKey(lParam);
+        case WM_KEYDOWN:
+            if (wParam == VK_RETURN) {
+                ::SendMessageW(m_hWnd, BM_CLICK, 0, 0);
+                return 0;
+            }
+            if (wParam == VK_SPACE && !(lParam & (1 << 30)))  // not the key's auto-repeat
+                ::SendMessageW(GetParent(), primary_ ? MSG_BUTTON_PRIMARY : MSG_BUTTON_SECONDARY, 1, 0);
+            break;
+        case WM_KEYUP: {
+            if (wParam != VK_SPACE) break;
+            const bool pushed = (::SendMessageW(m_hWnd, BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+            LRESULT result = Default(message, wParam, lParam);
+            if (pushed && m_hWnd)
+                ::SendMessageW(GetParent(), primary_ ? MSG_BUTTON_PRIMARY : MSG_BUTTON_SECONDARY, 0, 0);
+            return result;
+        }
         default:
             break;
     }
