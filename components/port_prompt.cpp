@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "base/text.h"
 #include "engine/process_mgr.h"
+#include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/unattended_run.h"
 #include "ui/nignx_port.h"
@@ -31,7 +33,8 @@ std::optional<uint16_t> askForPort(uint16_t occupied) {
         // ends the job as a failure.
         SETUP_LOG_NAME("SetUp::askForPort");
         SLOG("port %d is occupied; an unattended run cannot ask for another", static_cast<int>(occupied));
-        CProcessMgr::instance().abortJob();
+        CProcessMgr::instance().abortJob(
+            Base::formatWide(translate("PortDOccupiedInstallZmkxbeYR").c_str(), static_cast<int>(occupied)));
         return std::nullopt;
     }
     // A worker thread has no window of its own: the page the job runs under owns the dialog, which
