@@ -83,40 +83,50 @@ std::optional<ModuleArchive> moduleArchive(int moduleId) {
     return std::nullopt;
 }
 
-void unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
+bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
                      const std::string& resourceType) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarComponents");
-    if (extract) Base::liberateToTemp(archiveName, resourceId, resourceType);
+    if (extract && !FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), Base::toWide(resourceType).c_str())) {
+        // A build that does not carry this module leaves it out, as it always has.
+        SLOG_TEXT(archiveName + " is not carried by this build");
+        return true;
+    }
+    if (extract && !Base::liberateToTemp(archiveName, resourceId, resourceType)) return false;
     if (!Base::pathExists(targetDir)) Base::createDirectories(targetDir);
-    Base::prepareArchiver();
     const std::string archive = Base::tempDir() + archiveName;
-    Base::unpackArchive(targetDir, archive);
+    const bool unpacked = Base::unpackArchive(targetDir, archive);
     if (!extract && !Base::pathExists(archive)) SLOG_TEXT(archiveName + " is not exist");
+    if (!unpacked) return false;
+    // The archiver's 0 is not enough alone: an empty archive "succeeds" too.
+    if (Base::isDirectoryEmpty(targetDir)) {
+        SLOG("[%s] is empty after unpacking %s", targetDir.c_str(), archiveName.c_str());
+        return false;
+    }
+    return true;
 }
 
-void unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState) {
+bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState) {
     const CProductConfig& config = CProductConfig::instance();
     if (config.productType() != PT_Client) {
         const std::string logs = installPath + kComponentLogFolder;
         if (!Base::pathExists(logs)) Base::createDirectories(logs);
     }
     std::optional<ModuleArchive> row = moduleArchive(moduleId);
-    if (!row) return;
-    if (moduleId == kUpgradeToolModule && installedState != kUpgradeState) return;
-    if (moduleId == kClientModule && config.productType() != PT_Client) return;
+    if (!row) return true;
+    if (moduleId == kUpgradeToolModule && installedState != kUpgradeState) return true;
+    if (moduleId == kClientModule && config.productType() != PT_Client) return true;
 
     if (moduleId == kDatabaseModule && (restoreMode || installedState == kUpgradeState)) {
         const std::string temp = Base::tempDir();
-        unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP");
         const std::string staged = temp + componentNameById(kDatabaseModule);
-        unrarComponents(staged, row->archiveName, row->resourceId, false, "ZIP");
-        // Run from its folder: a "cmd /c" line that begins with a quote loses its outer quotes,
-        // which breaks a quoted script followed by quoted arguments.
-        CComponentImp::RunScriptWithPath(temp + kCopyNoCoverFolder, kCopyNoCoverScript,
-                                         staged + "\" \"" + installPath + row->targetDir);
-        return;
+        if (!unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP") ||
+            !unrarComponents(staged, row->archiveName, row->resourceId, false, "ZIP"))
+            return false;
+        CComponentImp::RunScriptWithArguments(temp + kCopyNoCoverFolder, kCopyNoCoverScript,
+                                              {staged, installPath + row->targetDir});
+        return true;
     }
-    unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");
+    return unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");
 }
 
 void unrarADSComponentsToTempDir() {
