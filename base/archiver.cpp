@@ -37,13 +37,14 @@ std::mutex g_helperMutex;
 std::map<std::string, WrittenFile> g_helpersWritten;  // by file name; guarded by g_helperMutex
 }  // namespace
 
-bool prepareHelper(const std::string& fileName, int resourceId, const std::string& resourceType) {
+bool prepareHelper(const std::string& fileName, int resourceId, const std::string& resourceType, bool* written) {
     SETUP_LOG_NAME("Base::prepareHelper");
     std::lock_guard<std::mutex> lock(g_helperMutex);
+    if (written) *written = false;
     const std::string path = tempDir() + fileName;
-    const auto written = g_helpersWritten.find(fileName);
+    const auto ours = g_helpersWritten.find(fileName);
     const std::optional<WrittenFile> now = fileStamp(path);
-    if (written != g_helpersWritten.end() && now && *now == written->second) return true;
+    if (ours != g_helpersWritten.end() && now && *now == ours->second) return true;
     g_helpersWritten.erase(fileName);
     const bool complete = CFileUtils::liberateFileToTargetDir(path, resourceId, resourceType);
     const std::optional<WrittenFile> stamp = fileStamp(path);
@@ -52,6 +53,7 @@ bool prepareHelper(const std::string& fileName, int resourceId, const std::strin
         return false;
     }
     g_helpersWritten[fileName] = *stamp;
+    if (written) *written = true;
     return true;
 }
 

@@ -47,19 +47,10 @@ std::string systemProgram(const std::string& name) { return systemFolder() + "\\
 
 std::string quoteArgument(const std::string& text) {
     std::string quoted(1, kQuote);
-    size_t backslashes = 0;
     for (char c : text) {
-        if (c == kBackslash) {
-            ++backslashes;
-        } else if (c == kQuote) {
-            quoted.append(backslashes + 1, kBackslash);  // doubled, plus one for the quote itself
-            backslashes = 0;
-        } else {
-            backslashes = 0;
-        }
+        if (c == kQuote) quoted.push_back(kBackslash);
         quoted.push_back(c);
     }
-    quoted.append(backslashes, kBackslash);  // before the closing quote: doubled
     quoted.push_back(kQuote);
     return quoted;
 }

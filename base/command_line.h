@@ -22,9 +22,11 @@ std::string systemFolder();
 // A program of the system folder by full path: systemProgram("xcopy") is "<system>\xcopy.exe".
 std::string systemProgram(const std::string& name);
 
-// The one quoting rule: the text enclosed in double quotes. Backslashes that come right before a
-// quote (the closing one included) are doubled and an inner quote becomes \", as CommandLineToArgvW
-// and the C runtime read them; cmd reads the doubled backslash of a path as one folder separator.
+// The one quoting rule: the text enclosed in double quotes, an inner quote written \" (no path holds
+// one; paths from outside are refused before they get here). Backslashes stay as they are: a batch
+// script reads %~1 literally, so a folder ending in "\" reaches it unchanged. (A program parsing its
+// command line the C runtime's way would read a final \" as a quote: no program is given such a
+// folder directly.)
 std::string quoteArgument(const std::string& text);
 
 // cmd's rule for "/c" (cmd /?): the quotes of the text survive only when it holds exactly two

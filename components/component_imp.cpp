@@ -176,8 +176,9 @@ std::string CComponentImp::CreateServer(const std::string& name, bool internal) 
     SETUP_LOG_NAME("SetUp::CComponentImp::CreateServer");
     const std::string archive = Base::tempDir() + kCertArchive;
     const std::string folder = Base::tempDir() + kCertFolderPrefix + name;
-    if (!Base::prepareHelper(kCertArchive, kCertArchiveResourceId, "ZIP")) return folder;
-    SLOG("free resource '%s'", kCertArchive);
+    bool written = false;
+    if (!Base::prepareHelper(kCertArchive, kCertArchiveResourceId, "ZIP", &written)) return folder;
+    if (written) SLOG("free resource '%s'", kCertArchive);
     Base::createDirectories(folder);
     if (!Base::unpackArchive(folder, archive)) return folder;
     SLOG("unzip '%s' to [%s]", kCertArchive, folder.c_str());

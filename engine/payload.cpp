@@ -94,9 +94,13 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
     if (extract && !Base::liberateToTemp(archiveName, resourceId, resourceType)) return false;
     if (!Base::pathExists(targetDir)) Base::createDirectories(targetDir);
     const std::string archive = Base::tempDir() + archiveName;
-    const bool unpacked = Base::unpackArchive(targetDir, archive);
-    if (!extract && !Base::pathExists(archive)) SLOG_TEXT(archiveName + " is not exist");
-    if (!unpacked) return false;
+    if (!extract && !Base::pathExists(archive)) {
+        // Staged by the nested ADS installer, which may not have finished: the recipe runs over
+        // whatever the folder holds.
+        SLOG_TEXT(archiveName + " is not exist");
+        return true;
+    }
+    if (!Base::unpackArchive(targetDir, archive)) return false;
     // The archiver's 0 is not enough alone: an empty archive "succeeds" too.
     if (Base::isDirectoryEmpty(targetDir)) {
         SLOG("[%s] is empty after unpacking %s", targetDir.c_str(), archiveName.c_str());

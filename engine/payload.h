@@ -19,8 +19,9 @@ std::optional<ModuleArchive> moduleArchive(int moduleId);
 
 // Writes archive resource (resourceType, resourceId) to the temporary folder as archiveName when
 // `extract` is set, then unpacks it into targetDir (created when missing), overwriting files.
-// An archive that was to be staged beforehand but is missing is logged. True only when the archiver
-// ended with 0 and targetDir holds something afterwards.
+// An archive that was to be staged beforehand but is missing, or one this build does not carry, is
+// logged and passes. Otherwise true only when the archiver ended with 0 and targetDir holds
+// something afterwards.
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
                      const std::string& resourceType);
 

@@ -36,14 +36,6 @@ const std::string& markerFolder() {
     return folder;
 }
 
-// The marker a script or program at `path` leaves (tools/test_marker.h).
-std::string markerOf(const std::string& path) {
-    std::string name = path;
-    for (char& c : name)
-        if (c == ':' || c == '\\') c = '_';
-    return name + ".ran";
-}
-
 std::set<std::string> markers() { return fileNames(markerFolder()); }
 
 // Every path whose marker is missing, and the markers that were there, for the failure message.

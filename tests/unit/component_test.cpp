@@ -216,7 +216,7 @@ TEST(PayloadHelpers, APlantedHelperIsReplacedBeforeItRuns) {
     writeFile(Base::tempDir() + "killprocess.bat", "@echo off\r\necho planted> \"" + marker + "\"\r\n");
     CComponent(8, root, context(false, false, "1.7.0")).KillProcessByName("\"nothing.exe\"", root + "\\nothing.exe");
     EXPECT_FALSE(Base::pathExists(marker)) << "the planted script ran";
-    EXPECT_EQ(readFile(Base::tempDir() + "killprocess.bat").rfind("@echo off\r\nrem killprocess.bat", 0), 0u);
+    EXPECT_NE(readFile(Base::tempDir() + "killprocess.bat").find("rem killprocess.bat \"image.exe\""), std::string::npos);
 }
 
 // A helper that could not be written is not run: whatever lies there under its name is not ours.

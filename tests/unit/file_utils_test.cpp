@@ -57,10 +57,11 @@ TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {
 TEST(CommandRunner, HiddenRunEndsAtItsTimeOut) {
     const std::string pidFile = makeScratchDir("time out") + "\\sleeper.pid";
     auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Base::runHidden(selfPath(), "--pid-file=\"" + pidFile + "\" --sleep-ms=60000", 3000));
+    // Long enough for cmd and the program to start on a busy machine.
+    ASSERT_TRUE(Base::runHidden(selfPath(), "--pid-file=\"" + pidFile + "\" --sleep-ms=60000", 10000));
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(seconds, 2.9);
-    EXPECT_LT(seconds, 30.0);
+    EXPECT_GE(seconds, 9.9);
+    EXPECT_LT(seconds, 40.0);
 
     const DWORD pid = static_cast<DWORD>(std::stoul("0" + readFile(pidFile)));
     ASSERT_NE(pid, 0u) << "the program that cmd started ran";

@@ -18,6 +18,8 @@ setup_test(process_jobs_tests SOURCES process_jobs_test.cpp
             "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml"
             "EXE|326|${SEVENZA_EXE}"
             ${stub_module_resources}
+            # the jre module's archive, damaged: 7za cannot open it
+            "ZIP|482|${CMAKE_SOURCE_DIR}/tests/data/damaged_module.7z"
   ENV "SETUP_STUB_SERVICE=$<TARGET_FILE:stub_service>"
   DEPENDS stub_module_archive stub_service)
 

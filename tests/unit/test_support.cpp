@@ -110,3 +110,12 @@ void seedProductRecord(int productType, bool machineWide, const std::string& loc
 }
 
 }  // namespace TestSupport
+
+namespace TestSupport {
+std::string markerOf(const std::string& path) {
+    std::string name = path;
+    for (char& c : name)
+        if (c == ':' || c == '\\') c = '_';
+    return name + ".ran";
+}
+}  // namespace TestSupport

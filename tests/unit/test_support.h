@@ -27,6 +27,9 @@ std::string stubServicePath();
 }  // namespace TestSupport
 
 namespace TestSupport {
+// The marker a test-payload script or stand-in program at `path` leaves in SETUP_TEST_MARKERS when
+// it runs: the full path with ":" and "\" made "_", and ".ran" (tools/test_marker.h).
+std::string markerOf(const std::string& path);
 // Names of the files (not folders) directly in a directory; empty when it does not exist.
 std::set<std::string> fileNames(const std::string& directory);
 // Records an installed product the way its own installer would (a per-user client while the
