@@ -100,7 +100,8 @@ TEST(DefaultRoot, ThePlatformRunsEveryScriptOfItsRoad) {
 
     clearMarkers();
     removeThroughTheWizard(exe);
-    expectRan({servers + "SYS\\uninstall.bat", servers + "KPS\\uninstall.bat"}, "platform removal");
+    expectRan({servers + "KPS\\stop.bat", servers + "Web Service\\Nginx\\stop.bat", temp + "killprocess.bat"},
+              "platform removal");
 }
 
 // The OpenAPI bundle's removal runs its scripts as quoted paths: "cmd /c" with a path under
@@ -125,7 +126,7 @@ TEST(DefaultRoot, TheOpenApiBundleRunsEveryScriptOfItsRoad) {
               "OpenAPI removal");
 }
 
-// Quiet installation, then the quiet repair that runs the client's "HighDpiUnaware.bat". A planted
+// Quiet installation, then the wizard's repair that runs the client's "HighDpiUnaware.bat". A planted
 // "cmd.exe" and "xcopy.exe" (copies of a stand-in that leaves its marker) lie beside setup.exe and
 // in the folder it is started from.
 TEST(DefaultRoot, TheQuietClientRunsItsScriptsAndNothingPlanted) {
@@ -144,11 +145,23 @@ TEST(DefaultRoot, TheQuietClientRunsItsScriptsAndNothingPlanted) {
         }
     ASSERT_TRUE(SetCurrentDirectoryW(Base::toWide(workingFolder).c_str()));
 
-    for (const char* road : {"installation", "repair"}) {
+    {
         E2E::SetupProcess setup("/q", exe);
         ASSERT_TRUE(setup.started());
-        EXPECT_EQ(setup.waitForExit(300000), 0u) << road;
-        EXPECT_EQ(SetUp::clientRecordLocation(true), kRoot) << road;
+        EXPECT_EQ(setup.waitForExit(300000), 0u);
+        ASSERT_EQ(SetUp::clientRecordLocation(true), kRoot);
+    }
+    {
+        E2E::SetupProcess setup("", exe);
+        HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+        ASSERT_NE(maintenance, nullptr) << "the same version installed opens the maintenance page";
+        E2E::click(GetDlgItem(maintenance, kRepair));
+        ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRepair) == BST_CHECKED; }));
+        E2E::click(GetDlgItem(maintenance, kNext));
+        HWND finish = setup.waitForControls({kFinishButton}, 180000);
+        ASSERT_NE(finish, nullptr) << "the repair ends on the finish page";
+        E2E::click(GetDlgItem(finish, kFinishButton));
+        EXPECT_EQ(setup.waitForExit(120000), 0u);
     }
     expectRan({kRoot + "\\Client\\HighDpiUnaware.bat"}, "client repair");
     EXPECT_TRUE(Base::pathExists(kRoot + "\\Client\\HighDpiUnaware.done"));
