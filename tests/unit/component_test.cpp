@@ -323,6 +323,16 @@ TEST(ComponentModel, RemovalLogsAFolderThatStays) {
     EXPECT_GE(TestSupport::waitForProcessLogLines("delete dir '" + folder + "' failed."), 1);
 }
 
+// A repair marks the client's programs with its own script; "(x86)" in the root is where cmd strips
+// the quotes of a "/c" line that is not wrapped once more.
+TEST(ClientComponent, RepairRunsTheHighDpiScriptUnderProgramFilesX86) {
+    const std::string root = makeScratchDir("Program Files (x86)") + "\\Zelvanthor";
+    Base::createDirectories(root + "\\Client");
+    writeFile(root + "\\Client\\HighDpiUnaware.bat", "@echo off\r\necho HighDpiUnaware>\"%~dp0HighDpiUnaware.done\"\r\n");
+    CComponent(101, root, context(false, true, "1.7.0")).installing();
+    EXPECT_EQ(readFile(root + "\\Client\\HighDpiUnaware.done"), "HighDpiUnaware\r\n");
+}
+
 TEST(ClientComponent, FindAndReplaceLine) {
     const std::string dir = makeScratchDir("lines");
     const std::string file = dir + "\\setup.iss";
