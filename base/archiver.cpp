@@ -1,90 +1,84 @@
 #include "base/archiver.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
+#include <map>
 #include <mutex>
+#include <optional>
 
+#include "base/child_process.h"
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/text.h"
-#include "base/unique_handle.h"
+#include "foundation/install_log.h"
 
 namespace Base {
 
 namespace {
 constexpr int kArchiverResourceId = 326;
 constexpr const char* kArchiverFileName = "7za.exe";
-constexpr const char* kQuote = "\"";
 
-std::mutex g_archiverMutex;
-bool g_archiverWritten = false;  // guarded by g_archiverMutex
-}  // namespace
-
-namespace {
-// runCmd, also giving the interpreter's exit code (STILL_ACTIVE when it was ended at the time-out).
-bool runCmdForExitCode(const std::string& parameters, unsigned long timeoutMs, DWORD& exitCode) {
-    std::wstring params = toWide(parameters);
-    SHELLEXECUTEINFOW info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-    info.lpVerb = L"open";
-    info.lpFile = L"cmd";
-    info.lpParameters = params.c_str();
-    info.nShow = SW_HIDE;
-    if (!ShellExecuteExW(&info)) return false;
-    UniqueHandle process(info.hProcess);
-    exitCode = STILL_ACTIVE;
-    if (process) {
-        if (WaitForSingleObject(process.get(), timeoutMs) != WAIT_OBJECT_0) TerminateProcess(process.get(), 1);
-        else if (!GetExitCodeProcess(process.get(), &exitCode)) exitCode = STILL_ACTIVE;
+// What this process wrote, to tell its own file from one put there since.
+struct WrittenFile {
+    ULONGLONG size = 0;
+    FILETIME lastWrite = {};
+    bool operator==(const WrittenFile& other) const {
+        return size == other.size && CompareFileTime(&lastWrite, &other.lastWrite) == 0;
     }
-    return true;
+};
+
+std::optional<WrittenFile> fileStamp(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(toWide(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return WrittenFile{(ULONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow, data.ftLastWriteTime};
 }
+
+std::mutex g_helperMutex;
+std::map<std::string, WrittenFile> g_helpersWritten;  // by file name; guarded by g_helperMutex
 }  // namespace
 
-bool runCmd(const std::string& parameters, unsigned long timeoutMs) {
-    DWORD exitCode = 0;
-    return runCmdForExitCode(parameters, timeoutMs, exitCode);
-}
-
-bool startHidden(const std::string& commandLine) {
-    std::wstring line = toWide(commandLine);
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_HIDE;
-    PROCESS_INFORMATION info = {};
-    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info))
+bool prepareHelper(const std::string& fileName, int resourceId, const std::string& resourceType, bool* written) {
+    SETUP_LOG_NAME("Base::prepareHelper");
+    std::lock_guard<std::mutex> lock(g_helperMutex);
+    if (written) *written = false;
+    const std::string path = tempDir() + fileName;
+    const auto ours = g_helpersWritten.find(fileName);
+    const std::optional<WrittenFile> now = fileStamp(path);
+    if (ours != g_helpersWritten.end() && now && *now == ours->second) return true;
+    g_helpersWritten.erase(fileName);
+    const bool complete = CFileUtils::liberateFileToTargetDir(path, resourceId, resourceType);
+    const std::optional<WrittenFile> stamp = fileStamp(path);
+    if (!complete || !stamp) {
+        SLOG("write '%s' failed: not run", path.c_str());
         return false;
-    UniqueHandle process(info.hProcess), thread(info.hThread);
+    }
+    g_helpersWritten[fileName] = *stamp;
+    if (written) *written = true;
     return true;
 }
 
-void prepareArchiver() {
-    std::lock_guard<std::mutex> lock(g_archiverMutex);
-    if (g_archiverWritten) return;
-    liberateToTemp(kArchiverFileName, kArchiverResourceId, "EXE");
-    g_archiverWritten = true;
-}
+bool prepareArchiver() { return prepareHelper(kArchiverFileName, kArchiverResourceId, "EXE"); }
 
 bool unpackArchive(const std::string& outputDir, const std::string& archivePath) {
-    std::string command = std::string("/c cd /d ") + kQuote + tempDir() + kQuote + " && " + ".\\7za.exe x " + kQuote +
-                          archivePath + kQuote + " -o" + kQuote + outputDir + kQuote + " -aoa";
-    // The archiver is the last command of the line: the interpreter ends with its exit code.
-    DWORD exitCode = STILL_ACTIVE;
-    return runCmdForExitCode(command, INFINITE, exitCode) && exitCode == 0;
+    SETUP_LOG_NAME("Base::unpackArchive");
+    if (!prepareArchiver()) return false;
+    const std::string text = "cd /d " + quoteArgument(tempDir()) + " && .\\" + kArchiverFileName + " x " +
+                             quoteArgument(archivePath) + " -o" + quoteArgument(outputDir) + " -aoa";
+    const ChildResult result = runChild(cmdLine(text), INFINITE);
+    if (!result.succeeded())
+        SLOG("unzip '%s' to [%s] failed, exit code %lu", archivePath.c_str(), outputDir.c_str(), result.exitCode);
+    return result.succeeded();
 }
 
 bool runHidden(const std::string& program, const std::string& arguments, unsigned long timeoutMs) {
-    std::string command = std::string("/c ") + kQuote + program + kQuote;
-    if (!arguments.empty()) command += " " + arguments;
-    return runCmd(command, timeoutMs);
+    std::string text = quoteArgument(program);
+    if (!arguments.empty()) text += " " + arguments;
+    return runChild(cmdLine(text), timeoutMs).started;
 }
 
 bool runBatchInDir(const std::string& directory, const std::string& batchName) {
-    std::string command =
-        std::string("/c cd /d ") + kQuote + directory + kQuote + " && " + kQuote + ".\\" + batchName + kQuote;
-    return runCmd(command, INFINITE);
+    return runChild(cmdLine("cd /d " + quoteArgument(directory) + " && " + quoteArgument(".\\" + batchName)), INFINITE)
+        .started;
 }
 
 }  // namespace Base

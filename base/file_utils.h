@@ -11,12 +11,12 @@ std::string tempDir();
 class CFileUtils {
 public:
     // Writes the bytes of resource (type, id) of this executable to targetPath (created or truncated).
-    // A missing resource is logged and leaves no file.
-    static void liberateFileToTargetDir(const std::string& targetPath, int resourceId, const std::string& resourceType);
+    // A missing resource is logged and leaves no file. True when every byte was written.
+    static bool liberateFileToTargetDir(const std::string& targetPath, int resourceId, const std::string& resourceType);
 };
 
 // liberateFileToTargetDir into tempDir() + fileName.
-void liberateToTemp(const std::string& fileName, int resourceId, const std::string& resourceType);
+bool liberateToTemp(const std::string& fileName, int resourceId, const std::string& resourceType);
 
 // Deletes a file or directory tree through the shell; allowUndo sends it to the recycle bin.
 // True when the path was deleted; false when the deletion failed (an empty path is a failure and

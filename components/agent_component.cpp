@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
@@ -75,7 +76,7 @@ constexpr const char* kOldServiceFiles[] = {
 constexpr DWORD kServiceRunning = SERVICE_RUNNING;
 constexpr DWORD kServiceStopped = SERVICE_STOPPED;
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return Base::quoteArgument(text); }
 
 struct AgentPaths {
     explicit AgentPaths(const std::string& root)
@@ -224,7 +225,7 @@ void CComponent::agentInstalled() {
     if (isRepair()) restore(paths.cert, paths.certBackup);
     else createCertificate(paths);
     restoreSettings(paths, keptSettings(*this));
-    RunNoWait("cmd /c " + quoted(paths.gui + "\\" + kInstallScript));
+    RunNoWait(quoted(paths.gui + "\\" + kInstallScript));
     const int productType = CProductConfig::instance().productType();
     if (productType != PT_SAC && Base::pathExists(paths.gui + kGuiSettings)) SetLanguageActive(paths.gui + kGuiSettings);
     RunScriptInDir(kInstallScript, "", paths.agent, "");
@@ -282,7 +283,7 @@ void CComponent::StopWatchDog() const {
     SLOG_TEXT("stop TendAgent Service failed...");
 }
 
-void CComponent::openAgentGui() const { RunNoWait("cmd /c " + quoted(root_ + kGuiProgramPath)); }
+void CComponent::openAgentGui() const { RunNoWait(quoted(root_ + kGuiProgramPath)); }
 
 void CComponent::ShowAgentGui() const {
     const bool spare = hotSpare(installMode());

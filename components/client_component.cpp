@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "base/archiver.h"
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "components/component.h"
 #include "engine/menu_and_desk.h"
@@ -64,12 +66,12 @@ constexpr const char* kKeyUninstallClient = "uninstallzelclient";
 constexpr const wchar_t* kOldUninstallShortcut = L"Uninstall Zelvanthor Control Client";
 constexpr const wchar_t* kPlayerShortcut = L"QvPlayer";
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return Base::quoteArgument(text); }
 
 }  // namespace
 
 void CComponent::clientInstalling() {
-    if (isRepair()) RunProgramAndWait("cmd", "/c " + quoted(root_ + kHighDpiScript));
+    if (isRepair()) RunCmdAndWait(quoted(root_ + kHighDpiScript));
     if (isUpgrade()) {
         for (const char* file : kOldClientFiles) DeleteFileByCmd(root_ + file);
         const CProductConfig& config = CProductConfig::instance();
@@ -87,9 +89,9 @@ void CComponent::clientInstalling() {
 
 void CComponent::clientInstalled() {
     if (CProductConfig::instance().productType() == PT_FULL) {
-        Base::liberateToTemp(kClientSetupProgram, kClientSetupResourceId, "EXE");
         // Quoted: an installation root with blanks is still one argument.
-        RunProgramAndWait(Base::tempDir() + kClientSetupProgram, quoted(root_));
+        if (Base::prepareHelper(kClientSetupProgram, kClientSetupResourceId, "EXE"))
+            RunProgramAndWait(Base::tempDir() + kClientSetupProgram, quoted(root_));
     } else if (isUpgrade()) {
         for (const char* file : kOldSslFiles)
             if (Base::pathExists(root_ + file)) DeleteFileByCmd(root_ + file);

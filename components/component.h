@@ -122,7 +122,7 @@ protected:
     void agentUninstall();
     void openAgentGui() const;
 
-    std::string resDir_ = "res";  // folder of the auxiliary scripts
+    std::string resDir_ = "res";  // folder of the auxiliary scripts, inside the ZOR module's folder
     std::string buildVersion_;    // version of the product being installed
     bool streamSelected_ = false;
     bool serverSelected_ = false;

@@ -1,13 +1,15 @@
 #include "components/component_imp.h"
 
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include <tinyxml2.h>
 
 #include "base/archiver.h"
+#include "base/child_process.h"
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
@@ -21,12 +23,13 @@ namespace SetUp {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return Base::quoteArgument(text); }
 
 // Payload helpers the primitives write to the temporary folder.
 constexpr const char* kKillProcessScript = "killprocess.bat";
 constexpr int kKillProcessResourceId = 392;  // type "BAT"
-constexpr const char* kKillProcessLog = "\\installation log\\killprocess.log";
+constexpr const char* kKillProcessLogFolder = "\\installation log";
+constexpr const char* kKillProcessLogFile = "\\killprocess.log";
 constexpr const char* kCertArchive = "OpensslCreateCert.7z";
 constexpr int kCertArchiveResourceId = 399;  // type "ZIP"
 constexpr const char* kCertFolderPrefix = "OpensslCreateCert-";
@@ -34,35 +37,24 @@ constexpr const char* kCertScript = "createCert.bat";
 constexpr const char* kInternalCertScript = "createInternalCert.bat";
 constexpr const char* kServiceConfigProgram = "service_config.exe";
 constexpr int kServiceConfigResourceId = 422;  // type "EXE"
-constexpr const char* kCmd = "cmd";
 
 std::mutex g_runnerLock;
 CComponentImp::CommandRunner g_runner;
 
 void runOnSystem(const CComponentImp::Command& command) {
     if (!command.waits) {
-        Base::startHidden(command.parameters);
+        // The whole line begins with the quoted program (see Command).
+        const std::string program = Base::quoteArgument(command.program);
+        const bool prefixed = command.parameters.compare(0, program.size(), program) == 0;
+        std::string arguments = prefixed ? command.parameters.substr(program.size()) : command.parameters;
+        if (!arguments.empty() && arguments.front() == ' ') arguments.erase(0, 1);
+        Base::startChild({command.program, arguments});
         return;
     }
-    std::wstring program = Base::toWide(command.program);
-    std::wstring parameters = Base::toWide(command.parameters);
-    SHELLEXECUTEINFOW info = {};
-    info.cbSize = sizeof(info);
-    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
-    info.lpVerb = L"open";
-    info.lpFile = program.c_str();
-    info.lpParameters = parameters.c_str();
-    info.nShow = SW_HIDE;
-    if (!ShellExecuteExW(&info)) return;
-    Base::UniqueHandle process(info.hProcess);
-    if (process) WaitForSingleObject(process.get(), INFINITE);
+    Base::runChild({command.program, command.parameters}, INFINITE);
 }
 
-void runCmdAndWait(const std::string& parameters) { CComponentImp::RunProgramAndWait(kCmd, parameters); }
-
 }  // namespace
-
-std::mutex CComponentImp::certLock;
 
 void CComponentImp::setCommandRunnerForTesting(CommandRunner runner) {
     std::lock_guard<std::mutex> lock(g_runnerLock);
@@ -79,10 +71,17 @@ void CComponentImp::run(const Command& command) {
     else runOnSystem(command);
 }
 
-void CComponentImp::RunNoWait(const std::string& commandLine) { run({false, "", commandLine}); }
+void CComponentImp::runLine(const Base::CommandLine& line, bool waits) {
+    if (waits) run({true, line.program, line.arguments});
+    else run({false, line.program, line.text()});
+}
+
+void CComponentImp::RunNoWait(const std::string& cmdText) { runLine(Base::cmdLine(cmdText), false); }
+
+void CComponentImp::RunCmdAndWait(const std::string& cmdText) { runLine(Base::cmdLine(cmdText), true); }
 
 void CComponentImp::RunProgramAndWait(const std::string& program, const std::string& parameters) {
-    run({true, program, parameters});
+    runLine(Base::programWithText(program, parameters), true);
 }
 
 CComponentImp::CComponentImp(int id, std::string root, ComponentContext context)
@@ -91,56 +90,56 @@ CComponentImp::CComponentImp(int id, std::string root, ComponentContext context)
 }
 
 void CComponentImp::CopyFileByCmd(const std::string& source, const std::string& destination) {
-    run({false, "", "cmd /c copy /y " + quoted(source) + " " + quoted(destination)});
+    RunNoWait("copy /y " + quoted(source) + " " + quoted(destination));
 }
 
-void CComponentImp::DeleteFileByCmd(const std::string& path) { run({false, "", "cmd /c del /q " + quoted(path)}); }
+void CComponentImp::DeleteFileByCmd(const std::string& path) { RunNoWait("del /q " + quoted(path)); }
 
 void CComponentImp::MoveFileByCmd(const std::string& source, const std::string& destination) {
-    run({false, "", "cmd /c move /Y " + quoted(source) + " " + quoted(destination)});
+    RunNoWait("move /Y " + quoted(source) + " " + quoted(destination));
 }
 
-void CComponentImp::DeleteDirByCmd(const std::string& directory) {
-    run({false, "", "cmd /c rd /s/q " + quoted(directory)});
-}
+void CComponentImp::DeleteDirByCmd(const std::string& directory) { RunNoWait("rd /s/q " + quoted(directory)); }
 
 void CComponentImp::CopyDirByCmd(const std::string& source, const std::string& destination) {
-    run({false, "", "cmd /c xcopy /E /Y /I " + quoted(source) + " " + quoted(destination)});
+    RunNoWait("xcopy /E /Y /I " + quoted(source) + " " + quoted(destination));
 }
 
-void CComponentImp::DeleteDirAndWait(const std::string& directory) {
-    runCmdAndWait("/c rd /s/q " + quoted(directory));
-}
+void CComponentImp::DeleteDirAndWait(const std::string& directory) { RunCmdAndWait("rd /s/q " + quoted(directory)); }
 
-void CComponentImp::DeleteFileAndWait(const std::string& path) { runCmdAndWait("/c del /q " + quoted(path)); }
+void CComponentImp::DeleteFileAndWait(const std::string& path) { RunCmdAndWait("del /q " + quoted(path)); }
 
 void CComponentImp::CopyFileAndWait(const std::string& source, const std::string& destination) {
-    runCmdAndWait("/c " + quoted("copy /y " + quoted(source) + " " + quoted(destination)));
+    RunCmdAndWait("copy /y " + quoted(source) + " " + quoted(destination));
 }
 
 void CComponentImp::CopyDirAndWait(const std::string& command, const std::string& source, const std::string& destination) {
-    runCmdAndWait("/c " + quoted(command + " " + quoted(source) + " " + quoted(destination)));
+    RunCmdAndWait(command + " " + quoted(source) + " " + quoted(destination));
 }
 
 void CComponentImp::RunCommand(const std::string& command, const std::string& extra) {
-    std::string parameters = "/c " + quoted(command);
-    if (!extra.empty()) parameters += " " + quoted(extra);
-    runCmdAndWait(parameters);
+    RunCmdAndWait(extra.empty() ? command : command + " " + quoted(extra));
 }
 
 void CComponentImp::RunScriptInDir(const std::string& script, const std::string&, const std::string& directory,
                                    const std::string& argument) {
-    runCmdAndWait("/c cd /d " + quoted(directory) + " && .\\" + script + " " + quoted(argument));
+    RunCmdAndWait("cd /d " + quoted(directory) + " && .\\" + script + " " + quoted(argument));
 }
 
 void CComponentImp::RunScriptWithPath(const std::string& directory, const std::string& script, const std::string& argument) {
-    // The script and its argument are separate tokens, so that the script receives the path as %1.
-    runCmdAndWait("/c cd /d " + quoted(directory) + " && " + quoted(".\\" + script) + " " + quoted(argument));
+    RunScriptWithArguments(directory, script, {argument});
+}
+
+void CComponentImp::RunScriptWithArguments(const std::string& directory, const std::string& script,
+                                           const std::vector<std::string>& arguments) {
+    std::string text = "cd /d " + quoted(directory) + " && " + quoted(".\\" + script);
+    for (const std::string& argument : arguments) text += " " + quoted(argument);
+    RunCmdAndWait(text);
 }
 
 void CComponentImp::RunScript(const std::string& directory, const std::string& script) {
     // The command line of Base::runBatchInDir, handed over like every other primitive's.
-    runCmdAndWait("/c cd /d " + quoted(directory) + " && " + quoted(".\\" + script));
+    RunCmdAndWait("cd /d " + quoted(directory) + " && " + quoted(".\\" + script));
 }
 
 void CComponentImp::QuotePath(std::string& text, bool add) {
@@ -156,10 +155,12 @@ void CComponentImp::KillProcessByName(const std::string& process, const std::str
     SLOG("kill process is %s, path at %s.", process.c_str(), path.c_str());
     std::string quotedPath = path;
     QuotePath(quotedPath, true);
-    std::string script = Base::tempDir() + kKillProcessScript;
-    if (!Base::pathExists(script)) Base::liberateToTemp(kKillProcessScript, kKillProcessResourceId, "BAT");
-    std::string log = root_ + kKillProcessLog;
-    RunCommand(quoted(script) + " " + process + " " + quotedPath + " >> " + quoted(log), "");
+    if (!Base::prepareHelper(kKillProcessScript, kKillProcessResourceId, "BAT")) return;
+    const std::string script = Base::tempDir() + kKillProcessScript;
+    // cmd runs nothing when it cannot open the redirection's file: its folder must be there first.
+    const std::string logFolder = root_ + kKillProcessLogFolder;
+    Base::createDirectories(logFolder);
+    RunCommand(quoted(script) + " " + process + " " + quotedPath + " >> " + quoted(logFolder + kKillProcessLogFile), "");
 }
 
 void CComponentImp::UninstallService(const std::string& name) {
@@ -174,17 +175,12 @@ void CComponentImp::UninstallService(const std::string& name) {
 std::string CComponentImp::CreateServer(const std::string& name, bool internal) {
     SETUP_LOG_NAME("SetUp::CComponentImp::CreateServer");
     const std::string archive = Base::tempDir() + kCertArchive;
-    {
-        std::lock_guard<std::mutex> lock(certLock);
-        if (!Base::pathExists(archive)) {
-            Base::liberateToTemp(kCertArchive, kCertArchiveResourceId, "ZIP");
-            SLOG("free resource '%s'", kCertArchive);
-        }
-    }
     const std::string folder = Base::tempDir() + kCertFolderPrefix + name;
+    bool written = false;
+    if (!Base::prepareHelper(kCertArchive, kCertArchiveResourceId, "ZIP", &written)) return folder;
+    if (written) SLOG("free resource '%s'", kCertArchive);
     Base::createDirectories(folder);
-    Base::prepareArchiver();
-    Base::unpackArchive(folder, archive);
+    if (!Base::unpackArchive(folder, archive)) return folder;
     SLOG("unzip '%s' to [%s]", kCertArchive, folder.c_str());
     RunScript(folder, kCertScript);
     if (internal) RunScript(folder, kInternalCertScript);
@@ -193,13 +189,12 @@ std::string CComponentImp::CreateServer(const std::string& name, bool internal) 
 
 void CComponentImp::SetXmlAttribute(const std::string& file1, const std::string& file2, const std::string& elementPath,
                                     const std::string& attribute) {
-    Base::liberateToTemp(kServiceConfigProgram, kServiceConfigResourceId, "EXE");
+    if (!Base::prepareHelper(kServiceConfigProgram, kServiceConfigResourceId, "EXE")) return;
     const std::string program = Base::tempDir() + kServiceConfigProgram;
     for (const std::string* file : {&file1, &file2}) {
         if (!Base::pathExists(*file)) continue;
         // A path with blanks (every module lies under "ZOR Servers") must reach the helper as one argument.
-        std::string fileArgument = "--xml-filepath=" + *file;
-        if (fileArgument.find(' ') != std::string::npos) fileArgument = quoted(fileArgument);
+        const std::string fileArgument = quoted("--xml-filepath=" + *file);
         RunProgramAndWait(program, fileArgument + " --xml-path=" + elementPath + " --type=attr --attr=" + attribute +
                                        " " + "1");
     }

@@ -6,6 +6,9 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
+
+#include "base/command_line.h"
 
 namespace SetUp {
 
@@ -50,7 +53,8 @@ public:
     bool isUpgrade() const { return context_.isUpgrade; }
     const std::string& previousVersion() const { return context_.previousVersion; }
 
-    // Commands handed to the system hidden, not waited for.
+    // Commands handed to the system hidden, not waited for. Every command runs through the system's
+    // cmd by full path; a tool named first (xcopy, sc, ...) is taken from the system folder.
     static void CopyFileByCmd(const std::string& source, const std::string& destination);
     static void DeleteFileByCmd(const std::string& path);
     static void MoveFileByCmd(const std::string& source, const std::string& destination);
@@ -66,6 +70,9 @@ public:
     static void RunScriptInDir(const std::string& script, const std::string& unused, const std::string& directory,
                                const std::string& argument);
     static void RunScriptWithPath(const std::string& directory, const std::string& script, const std::string& argument);
+    // As RunScriptWithPath, with each argument quoted on its own.
+    static void RunScriptWithArguments(const std::string& directory, const std::string& script,
+                                       const std::vector<std::string>& arguments);
     static void RunScript(const std::string& directory, const std::string& script);
 
     // add: enclose in double quotes; otherwise strip a pair that encloses the whole text.
@@ -83,14 +90,17 @@ public:
     static void SetXmlAttribute(const std::string& file1, const std::string& file2, const std::string& elementPath,
                                 const std::string& attribute);
 
-    // Hands a whole command line to the system, hidden, and returns at once.
-    static void RunNoWait(const std::string& commandLine);
-    // Runs `program` through the shell, hidden, and waits without limit.
+    // Runs `cmd /c` with the text (wrapped as cmd needs it, base/command_line.h), hidden, and
+    // returns at once.
+    static void RunNoWait(const std::string& cmdText);
+    // The same, waited for without limit.
+    static void RunCmdAndWait(const std::string& cmdText);
+    // Runs `program` (full path) with the parameter text, hidden, and waits without limit.
     static void RunProgramAndWait(const std::string& program, const std::string& parameters);
 
-    // How the primitives hand over their commands. `waits` false: `parameters` is a whole command
-    // line started hidden, not waited for (program empty). `waits` true: `program` is started
-    // through the shell with `parameters`, hidden, and waited for without limit.
+    // How the primitives hand over their commands; `program` is always a full path. `waits` false:
+    // `parameters` is the whole command line (the quoted program first), started hidden, not waited
+    // for. `waits` true: `program` is started with `parameters`, hidden, and waited for without limit.
     struct Command {
         bool waits;
         std::string program;
@@ -123,8 +133,7 @@ public:
 
 protected:
     static void run(const Command& command);
-    // Guards the one extraction of the certificate scripts shared by all components.
-    static std::mutex certLock;
+    static void runLine(const Base::CommandLine& line, bool waits);
 
     ComponentContext context_;
 };

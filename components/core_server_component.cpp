@@ -137,7 +137,9 @@ void CComponent::zorInstalled() {
     SetPostgreSQLPath(root_ + kSysDir + kMaintainConfig);
     if (isRepair()) restoreCopy(zor + kMaintainStorage, true);
     writeDeploymentKind(installMode(), zor + kMaintainConfig);
-    if (serviceStopped(kTimeService)) RunNoWait("cmd /c " + quoted(resDir_ + kEnableNtpScript));
+    // The auxiliary scripts lie in the module's folder: a folder relative to wherever setup.exe was
+    // started from is a place others can write.
+    if (serviceStopped(kTimeService)) RunNoWait(quoted(zor + "\\" + resDir_ + kEnableNtpScript));
 }
 
 void CComponent::zorUninstall() {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
@@ -200,12 +201,12 @@ void CComponent::openApiUninstall() {
     const std::string bundle = root_ + kBundleDir;
     switch (id_) {
         case 200:
-            RunCommand(bundle + kJreScripts + "\\" + kPreUninstall, "");
-            RunCommand(bundle + kJreScripts + "\\" + kPostUninstall, "");
+            RunCommand(Base::quoteArgument(bundle + kJreScripts + "\\" + kPreUninstall), "");
+            RunCommand(Base::quoteArgument(bundle + kJreScripts + "\\" + kPostUninstall), "");
             break;
         case 201:
-            RunCommand(bundle + kNodeScripts + "\\" + kPreUninstall, "");
-            RunCommand(bundle + kNodeScripts + "\\" + kPostUninstall, "");
+            RunCommand(Base::quoteArgument(bundle + kNodeScripts + "\\" + kPreUninstall), "");
+            RunCommand(Base::quoteArgument(bundle + kNodeScripts + "\\" + kPostUninstall), "");
             break;
         case 202: openApiInstalling(); break;  // the same steps take redis down
         case 203:
@@ -216,7 +217,7 @@ void CComponent::openApiUninstall() {
             for (const BelvanePart& part : kBelvaneParts) services().stopService(part.service);
             if (Base::pathExists(bundle + kBelvaneConf)) DeleteDirAndWait(bundle + kBelvaneConf);
             belvaneTakeDown();
-            for (const BelvanePart& part : kBelvaneParts) RunCommand(std::string("sc delete ") + part.service, "");
+            for (const BelvanePart& part : kBelvaneParts) RunCommand(std::string("sc delete ") + Base::quoteArgument(part.service), "");
             break;
         case 205:
             services().stopService(kDataServerService);

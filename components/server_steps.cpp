@@ -1,3 +1,4 @@
+#include "base/command_line.h"
 #include "components/server_steps.h"
 
 #include <windows.h>
@@ -27,7 +28,7 @@ std::string detailText(const std::string& root, const std::string& previousVersi
 }
 }  // namespace
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return Base::quoteArgument(text); }
 
 std::string backupPathOf(const std::string& file) {
     const size_t nameStart = file.find_last_of("\\/");

@@ -112,8 +112,7 @@ void CComponent::ZDSPServerInstalled() {
     const ServerModule* server = serverModule(10);
     const std::string folder = root_ + server->folder;
     if (Base::pathExists(folder + kNpfArchive)) {
-        Base::prepareArchiver();
-        Base::unpackArchive(folder + kNpfDir, folder + kNpfArchive);
+        if (!Base::unpackArchive(folder + kNpfDir, folder + kNpfArchive)) SLOG_TEXT("unpack Npf.7z failed");
     }
     if (Base::pathExists(folder + kNpfInstaller)) RunProgramAndWait(folder + kNpfInstaller, "");
     else SLOG_TEXT("npf_Install.exe not exist...");

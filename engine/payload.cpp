@@ -86,15 +86,27 @@ std::optional<ModuleArchive> moduleArchive(int moduleId) {
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
                      const std::string& resourceType) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarComponents");
-    if (extract) Base::liberateToTemp(archiveName, resourceId, resourceType);
+    if (extract && !FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), Base::toWide(resourceType).c_str())) {
+        // A build that does not carry this module leaves it out, as it always has.
+        SLOG_TEXT(archiveName + " is not carried by this build");
+        return true;
+    }
+    if (extract && !Base::liberateToTemp(archiveName, resourceId, resourceType)) return false;
     if (!Base::pathExists(targetDir)) Base::createDirectories(targetDir);
-    Base::prepareArchiver();
     const std::string archive = Base::tempDir() + archiveName;
-    const bool unpacked = Base::unpackArchive(targetDir, archive);
-    if (!extract && !Base::pathExists(archive)) SLOG_TEXT(archiveName + " is not exist");
-    if (unpacked && !Base::isDirectoryEmpty(targetDir)) return true;
-    SLOG_TEXT(archiveName + " could not be unpacked into " + targetDir);
-    return false;
+    if (!extract && !Base::pathExists(archive)) {
+        // Staged by the nested ADS installer, which may not have finished: the recipe runs over
+        // whatever the folder holds.
+        SLOG_TEXT(archiveName + " is not exist");
+        return true;
+    }
+    if (!Base::unpackArchive(targetDir, archive)) return false;
+    // The archiver's 0 is not enough alone: an empty archive "succeeds" too.
+    if (Base::isDirectoryEmpty(targetDir)) {
+        SLOG("[%s] is empty after unpacking %s", targetDir.c_str(), archiveName.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState) {
@@ -114,10 +126,8 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
         if (!unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP") ||
             !unrarComponents(staged, row->archiveName, row->resourceId, false, "ZIP"))
             return false;
-        // Run from its folder: a "cmd /c" line that begins with a quote loses its outer quotes,
-        // which breaks a quoted script followed by quoted arguments.
-        CComponentImp::RunScriptWithPath(temp + kCopyNoCoverFolder, kCopyNoCoverScript,
-                                         staged + "\" \"" + installPath + row->targetDir);
+        CComponentImp::RunScriptWithArguments(temp + kCopyNoCoverFolder, kCopyNoCoverScript,
+                                              {staged, installPath + row->targetDir});
         return true;
     }
     return unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");

@@ -19,14 +19,15 @@ std::optional<ModuleArchive> moduleArchive(int moduleId);
 
 // Writes archive resource (resourceType, resourceId) to the temporary folder as archiveName when
 // `extract` is set, then unpacks it into targetDir (created when missing), overwriting files.
-// An archive that was to be staged beforehand but is missing is logged. False (and logged) when
-// the archiver failed or the target folder is still empty afterwards.
+// An archive that was to be staged beforehand but is missing, or one this build does not carry, is
+// logged and passes. Otherwise true only when the archiver ended with 0 and targetDir holds
+// something afterwards.
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
                      const std::string& resourceType);
 
 // Unpacks one module's archive under the installation path. The database of a repair or upgrade
-// keeps its files: only what is missing is added. False when the module's archive did not unpack
-// (see unrarComponents); true for modules without an archive of their own here.
+// keeps its files: only what is missing is added. False when an archive did not unpack or its
+// folder did not arrive (logged): the module must not be set up over what is there.
 bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState);
 
 // The nested ADS installer's work: the ADS family's archives and the runtime installers are

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/installed_state.h"
+#include "base/command_line.h"
 #include "base/archiver.h"
 #include "base/file_utils.h"
 #include "base/port_checker.h"
@@ -500,10 +501,10 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
                 Base::Stopwatch clock;
                 if (!isCancelled()) {
                     setStatusText(translate("startInstall") + Base::toWide(componentNameById(kClientModule)));
-                    Base::liberateToTemp(kClientSetupFile, kClientSetupResource, "EXE");
                     const std::string program = Base::tempDir() + kClientSetupFile;
-                    if (Base::pathExists(program))
-                        Base::runHidden(program, path, INFINITE);
+                    // The installation path is one argument however many blanks it holds.
+                    if (Base::prepareHelper(kClientSetupFile, kClientSetupResource, "EXE"))
+                        Base::runHidden(program, Base::quoteArgument(path), INFINITE);
                     else
                         SLOG("%s is not exist", kClientSetupFile);
                     progressStep();
@@ -535,7 +536,8 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
     component->setId(moduleId);
     component->installing();
     if (!unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state())) {
-        // Its recipe would register a module without its files.
+        // Setting the module up over a partial unpack would leave a broken product behind.
+        SLOG_TEXT(name + " unpack failed, installation aborted");
         abortJob(Base::formatWide(translate(kKeyUnpackFailed).c_str(), Base::toWide(name).c_str()));
         return;
     }
@@ -567,13 +569,12 @@ void CProcessMgr::installRuntimes() {
             continue;
         }
         setStatusText(translate("startInstall") + Base::toWide(file));
-        if (auto resource = runtimeResourceIdByKey(*key)) Base::liberateToTemp(file, *resource, "EXE");
-        const std::string program = Base::tempDir() + file;
-        if (!Base::pathExists(program)) {
+        const auto resource = runtimeResourceIdByKey(*key);
+        if (!resource || !Base::prepareHelper(file, *resource, "EXE")) {
             SLOG_TEXT(file + " is not exist");
             continue;
         }
-        Base::runCmd("/c \"" + program + "\" /q", INFINITE);
+        Base::runHidden(Base::tempDir() + file, "/q", INFINITE);
     }
     progressStep();
 }

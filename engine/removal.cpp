@@ -9,6 +9,7 @@
 
 #include "app/installed_state.h"
 #include "base/archiver.h"
+#include "base/child_process.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
@@ -207,7 +208,8 @@ void CProcessMgr::stopRunningProcesses(const std::string& path) {
     }
     if (type == PT_FULL || type == PT_OpenAPI) {
         const std::string nginx = path + kNginxFolder;
-        Base::startHidden("cmd /c cd /d \"" + nginx + "\" && nginx.exe -s stop -c \"" + nginx + kNginxConf + "\"");
+        Base::startChild(Base::cmdLine("cd /d " + Base::quoteArgument(nginx) + " && nginx.exe -s stop -c " +
+                                       Base::quoteArgument(nginx + kNginxConf)));
     }
     progressStep();
 }

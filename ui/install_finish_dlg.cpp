@@ -1,11 +1,9 @@
 #include "ui/install_finish_dlg.h"
 
-#include <shellapi.h>
-
 #include <cstdlib>
 
 #include "app/installed_state.h"
-#include "base/archiver.h"
+#include "base/child_process.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
@@ -27,7 +25,7 @@ constexpr COLORREF kTitleColour = RGB(71, 71, 71);
 constexpr int kNormalMode = 0;
 constexpr int kAgentComponent = 103;
 constexpr const char* kPlatformService = "SYS";  // the platform's web client lives in it
-constexpr const char* kBrowserCommand = "cmd /c start iexplore ";
+constexpr const char* kBrowserCommand = "start iexplore ";
 constexpr const char* kLoopback = "http://127.0.0.1:";
 constexpr const char* kOpenApiPortal = "https://127.0.0.1/belvane-web";
 }  // namespace
@@ -114,7 +112,7 @@ void CInstallFinishDlg::runAgentStep() const {
 
 void CInstallFinishDlg::onClose() {
     const std::string launcher = SetUp::CProcessMgr::instance().installPath() + SetUp::launcherPath(true);
-    ::ShellExecuteW(nullptr, L"open", Base::toWide(launcher).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    Base::startChild(Base::programLine(launcher), true);
     runAgentStep();
     Base::clearTempDir();
     std::exit(0);
@@ -131,7 +129,7 @@ void CInstallFinishDlg::onFinish() {
     const std::string address = webBox_.GetCheck() == BST_CHECKED ? webAddress() : "";
     if (!address.empty()) {
         SLOG_TEXT("open web client " + address);
-        Base::startHidden(kBrowserCommand + address);
+        Base::startChild(Base::cmdLine(kBrowserCommand + address));
     }
     Base::clearTempDir();
     EndDialog(IDOK);

@@ -1,6 +1,6 @@
 #include "ui/restart_dialog.h"
 
-#include "base/archiver.h"
+#include "base/child_process.h"
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "foundation/character_mgr.h"
@@ -16,7 +16,7 @@ constexpr const char* kRestartCommand = "shutdown -r -t 0 -f";
 
 CRestartDialog::CRestartDialog(HWND parent)
     : CSkinPage(IDD_RESTART_DIALOG, PageLook{720, 456, IDB_BACKGROUND_PLAIN, true, true, false}, parent),
-      runCommand_([](const std::string& commandLine) { return Base::startHidden(commandLine); }) {
+      runCommand_([](const Base::CommandLine& line) { return Base::startChild(line); }) {
     const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
     brandType_ = config.brandType();
     productType_ = config.productType();
@@ -114,7 +114,7 @@ void CRestartDialog::onComplete() {
     if (restartNow_.GetCheck() == BST_CHECKED) {
         SLOG("%s", kRestartCommand);
         // The page stays until Windows goes down; a command that fails leaves it open.
-        if (runCommand_) runCommand_(std::string("cmd /c ") + kRestartCommand);
+        if (runCommand_) runCommand_(Base::cmdLine(kRestartCommand));
         return;
     }
     if (agentStep_) agentStep_(mode_);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "base/command_line.h"
 #include "base/unique_handle.h"
 #include "foundation/product_tables.h"
 #include "ui/controls/button_st.h"
@@ -22,8 +23,8 @@ public:
     // The watchdog agent's step when the user restarts later (mode 1: start the agent, mode 0: show
     // its window); set by the opener, which holds the agent component.
     void setAgentStep(std::function<void(int mode)> step) { agentStep_ = std::move(step); }
-    // Runs the restart command line (default: hidden "cmd /c ..."); true when it started.
-    void setCommandRunner(std::function<bool(const std::string&)> runner) { runCommand_ = std::move(runner); }
+    // Runs the restart command line (default: the system's cmd /c ..., hidden); true when it started.
+    void setCommandRunner(std::function<bool(const Base::CommandLine&)> runner) { runCommand_ = std::move(runner); }
 
 protected:
     BOOL OnInitDialog() override;
@@ -42,7 +43,7 @@ private:
     std::wstring productName_;
     int bannerBitmapId_;
     std::function<void(int)> agentStep_;
-    std::function<bool(const std::string&)> runCommand_;
+    std::function<bool(const Base::CommandLine&)> runCommand_;
 
     CStatic picture_;
     Base::UniqueGdiObject pictureBitmap_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/archiver.h"
+#include "base/child_process.h"
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -104,7 +105,7 @@ DeploymentProfile profileDeployment(int runs, const ClientDeployment& deployment
         profileJob(profile, deployment);
         profile.resourceWrite.add(timed([&] { Base::liberateToTemp(archive, 405, "ZIP"); }));
         profile.archiverWrite.add(timed([&] { Base::liberateToTemp("bench_7za.exe", 326, "EXE"); }));
-        profile.cmdStart.add(timed([] { Base::runCmd("/c exit", INFINITE); }));
+        profile.cmdStart.add(timed([] { Base::runChild(Base::cmdLine("exit"), INFINITE); }));
         profile.archiverStart.add(timed([&] { startAndWait(L"\"" + Base::toWide(temp) + L"7za.exe\" i"); }));
         (void)Base::deletePath(unpacked, false);
         profile.unpack.add(timed([&] { Base::unpackArchive(unpacked, temp + archive); }));

@@ -1,4 +1,9 @@
 @echo off
+rem Test marker: with SETUP_TEST_MARKERS set, leaves "<full path of this script>.ran" there
+rem (":" and "\" made "_"), so that a test sees every script a road really ran.
+set "SETUP_RAN=%~f0"
+set "SETUP_RAN=%SETUP_RAN:\=_%"
+if defined SETUP_TEST_MARKERS echo ran>"%SETUP_TEST_MARKERS%\%SETUP_RAN::=_%.ran"
 rem Makes the certificate set of one server module in this folder:
 rem   A-server            private key and self-signed certificate (PEM) of the module's listener
 rem   Distributed-Server  the same for the module's links to the other nodes of a distributed setup

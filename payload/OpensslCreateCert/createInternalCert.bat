@@ -1,4 +1,9 @@
 @echo off
+rem Test marker: with SETUP_TEST_MARKERS set, leaves "<full path of this script>.ran" there
+rem (":" and "\" made "_"), so that a test sees every script a road really ran.
+set "SETUP_RAN=%~f0"
+set "SETUP_RAN=%SETUP_RAN:\=_%"
+if defined SETUP_TEST_MARKERS echo ran>"%SETUP_TEST_MARKERS%\%SETUP_RAN::=_%.ran"
 rem Adds the certificate of the internal (loopback) links between the modules of one machine:
 rem   Internal-Server     private key and self-signed certificate (PEM) for 127.0.0.1
 rem Needs OpenSSL as createCert.bat does; without it nothing is made and the exit code is 1.

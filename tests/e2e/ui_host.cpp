@@ -225,8 +225,8 @@ int wmain(int argc, wchar_t** argv) {
         CRestartDialog restart;
         restart.setMode(std::stoi(argument(argc, argv, L"--restart")));
         std::wstring commandFile = argument(argc, argv, L"--command-file");
-        restart.setCommandRunner([commandFile](const std::string& commandLine) {
-            std::ofstream(commandFile.c_str()) << commandLine;
+        restart.setCommandRunner([commandFile](const Base::CommandLine& line) {
+            std::ofstream(commandFile.c_str()) << line.text();
             return true;
         });
         return static_cast<int>(restart.DoModal());

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/command_line.h"
 #include "base/text.h"
 #include "driver.h"
 #include "test_support.h"
@@ -543,7 +544,8 @@ TEST(RestartDialog, RestartsOnlyWhenChosen) {
         EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(host.window, IDC_RESTART_LATER_RADIO) == BST_UNCHECKED; }));
         E2E::clickControl(host.window, IDC_RESTART_FINISH);
         EXPECT_TRUE(E2E::waitUntil([&] { return std::ifstream(commandFile).good(); }));
-        EXPECT_EQ(TestSupport::readFile(commandFile), "cmd /c shutdown -r -t 0 -f");
+        EXPECT_EQ(TestSupport::readFile(commandFile), "\"" + Base::systemProgram("cmd") + "\" /c \"\"" +
+                                                          Base::systemProgram("shutdown") + "\" -r -t 0 -f\"");
         Sleep(300);
         EXPECT_TRUE(IsWindowVisible(host.window));  // it waits for Windows to go down
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
@@ -156,7 +157,8 @@ TEST_F(WatchdogAgent, InterfaceOpensOnlyWhereProductAndDeploymentCallForIt) {
         ASSERT_EQ(commands.size(), row.opens ? 1u : 0u) << row.serverSelected << row.streamSelected << row.installMode;
         if (row.opens) {
             EXPECT_FALSE(commands[0].waits);
-            EXPECT_EQ(commands[0].parameters, "cmd /c \"C:\\Zel/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe\"");
+            EXPECT_EQ(commands[0].parameters, "\"" + Base::systemProgram("cmd") +
+                                                  "\" /c \"\"C:\\Zel/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe\"\"");
         }
     }
 }
@@ -209,7 +211,8 @@ TEST_F(WatchdogAgent, UpgradeFrom104StopsTheOldServiceBeforeMovingItsFolder) {
 
 // Last: it removes the agent service.
 TEST_F(WatchdogAgent, UpgradeFrom104MovesTheOldLayoutAndKeepsTheComponentList) {
-    const std::string root = makeScratchDir("agent upgrade");
+    // Parentheses as in "Program Files (x86)": cmd runs the GUI's script only from a wrapped "/c" line.
+    const std::string root = makeScratchDir("agent upgrade (x86)");
     Base::createDirectories(root + "\\installation log");
     const std::string old = root + "\\ZOR Servers\\Watchdog";
     Base::createDirectories(old + "\\WatchDogServer\\Services");
@@ -237,8 +240,10 @@ TEST_F(WatchdogAgent, UpgradeFrom104MovesTheOldLayoutAndKeepsTheComponentList) {
               "<Setup><Marker>new</Marker><LanguageActive><Value>0</Value></LanguageActive>"
               "<Languages><Value>0</Value></Languages></Setup>");
     writeFile(agentFolder + "\\install.bat", "@echo off\r\necho [%1]> \"%~dp0installed.txt\"\r\n");
-    writeFile(gui + "\\install.bat", "@echo off\r\n");
+    writeFile(gui + "\\install.bat", "@echo off\r\necho gui> \"%~dp0gui installed.txt\"\r\n");
     agent.installed();
+    for (int waited = 0; waited < 10000 && !Base::pathExists(gui + "\\gui installed.txt"); waited += 50) Sleep(50);
+    EXPECT_TRUE(Base::pathExists(gui + "\\gui installed.txt")) << "the GUI's install.bat ran (it is not waited for)";
 
     const std::string detail = readFile(agentFolder + "\\ComponentDetail.config");
     EXPECT_NE(detail.find("<Marker>old</Marker>"), std::string::npos) << detail;

@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -66,33 +68,40 @@ TEST(ComponentPrimitives, HandOverTheirExactCommandLines) {
         std::string parameters;
     };
     CComponent component(8, kRoot, context(false, false, "1.7.0"));
+    // Every command goes to the system's cmd by full path; a text that begins with a quote gets one
+    // more pair (cmd removes the outer one), and xcopy comes from the system folder.
+    const std::string cmd = Base::systemProgram("cmd");
+    const std::string line = "\"" + cmd + "\" ";
+    const std::string xcopy = "\"" + Base::systemProgram("xcopy") + "\"";
     const std::vector<Row> rows = {
-        {"CopyFileByCmd", [&] { CComponentImp::CopyFileByCmd(s, d); }, false, "",
-         "cmd /c copy /y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
-        {"DeleteFileByCmd", [&] { CComponentImp::DeleteFileByCmd(s); }, false, "", "cmd /c del /q \"C:\\src dir\\a.txt\""},
-        {"MoveFileByCmd", [&] { CComponentImp::MoveFileByCmd(s, d); }, false, "",
-         "cmd /c move /Y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
-        {"DeleteDirByCmd", [&] { CComponentImp::DeleteDirByCmd("C:\\x y"); }, false, "", "cmd /c rd /s/q \"C:\\x y\""},
-        {"CopyDirByCmd", [&] { CComponentImp::CopyDirByCmd("C:\\a", "C:\\b c"); }, false, "",
-         "cmd /c xcopy /E /Y /I \"C:\\a\" \"C:\\b c\""},
-        {"DeleteDirAndWait", [&] { CComponentImp::DeleteDirAndWait("C:\\x y"); }, true, "cmd", "/c rd /s/q \"C:\\x y\""},
-        {"DeleteFileAndWait", [&] { CComponentImp::DeleteFileAndWait(s); }, true, "cmd", "/c del /q \"C:\\src dir\\a.txt\""},
-        {"CopyFileAndWait", [&] { CComponentImp::CopyFileAndWait(s, d); }, true, "cmd",
-         "/c \"copy /y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\"\""},
-        {"CopyDirAndWait", [&] { CComponentImp::CopyDirAndWait("xcopy /E /Y /I", "C:\\a", "C:\\b"); }, true, "cmd",
-         "/c \"xcopy /E /Y /I \"C:\\a\" \"C:\\b\"\""},
-        {"RunCommand without extra", [&] { CComponentImp::RunCommand("x.bat 1", ""); }, true, "cmd", "/c \"x.bat 1\""},
-        {"RunCommand with extra", [&] { CComponentImp::RunCommand("x.bat", "C:\\e f"); }, true, "cmd",
-         "/c \"x.bat\" \"C:\\e f\""},
+        {"CopyFileByCmd", [&] { CComponentImp::CopyFileByCmd(s, d); }, false, cmd,
+         line + "/c copy /y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
+        {"DeleteFileByCmd", [&] { CComponentImp::DeleteFileByCmd(s); }, false, cmd, line + "/c del /q \"C:\\src dir\\a.txt\""},
+        {"MoveFileByCmd", [&] { CComponentImp::MoveFileByCmd(s, d); }, false, cmd,
+         line + "/c move /Y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
+        {"DeleteDirByCmd", [&] { CComponentImp::DeleteDirByCmd("C:\\x y"); }, false, cmd, line + "/c rd /s/q \"C:\\x y\""},
+        {"CopyDirByCmd", [&] { CComponentImp::CopyDirByCmd("C:\\a", "C:\\b c"); }, false, cmd,
+         line + "/c \"" + xcopy + " /E /Y /I \"C:\\a\" \"C:\\b c\"\""},
+        {"DeleteDirAndWait", [&] { CComponentImp::DeleteDirAndWait("C:\\x y"); }, true, cmd, "/c rd /s/q \"C:\\x y\""},
+        {"DeleteFileAndWait", [&] { CComponentImp::DeleteFileAndWait(s); }, true, cmd, "/c del /q \"C:\\src dir\\a.txt\""},
+        {"CopyFileAndWait", [&] { CComponentImp::CopyFileAndWait(s, d); }, true, cmd,
+         "/c copy /y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
+        {"CopyDirAndWait", [&] { CComponentImp::CopyDirAndWait("xcopy /E /Y /I", "C:\\a", "C:\\b"); }, true, cmd,
+         "/c \"" + xcopy + " /E /Y /I \"C:\\a\" \"C:\\b\"\""},
+        {"RunCommand without extra", [&] { CComponentImp::RunCommand("x.bat 1", ""); }, true, cmd, "/c x.bat 1"},
+        {"RunCommand with extra", [&] { CComponentImp::RunCommand("x.bat", "C:\\e f"); }, true, cmd,
+         "/c x.bat \"C:\\e f\""},
+        {"RunCommand, quoted script", [&] { CComponentImp::RunCommand("\"C:\\P (x86)\\pre.bat\"", ""); }, true, cmd,
+         "/c \"\"C:\\P (x86)\\pre.bat\"\""},
         {"RunScriptInDir, empty argument", [&] { CComponentImp::RunScriptInDir("install.bat", "ignored", "C:\\m d", ""); },
-         true, "cmd", "/c cd /d \"C:\\m d\" && .\\install.bat \"\""},
+         true, cmd, "/c cd /d \"C:\\m d\" && .\\install.bat \"\""},
         {"RunScriptInDir, argument", [&] { CComponentImp::RunScriptInDir("install.bat", "", "C:\\m", "KPS"); }, true,
-         "cmd", "/c cd /d \"C:\\m\" && .\\install.bat \"KPS\""},
-        {"RunScriptWithPath", [&] { CComponentImp::RunScriptWithPath("C:\\m", "set.bat", "C:\\p q"); }, true, "cmd",
+         cmd, "/c cd /d \"C:\\m\" && .\\install.bat \"KPS\""},
+        {"RunScriptWithPath", [&] { CComponentImp::RunScriptWithPath("C:\\m", "set.bat", "C:\\p q"); }, true, cmd,
          "/c cd /d \"C:\\m\" && \".\\set.bat\" \"C:\\p q\""},
-        {"RunScript", [&] { CComponentImp::RunScript("C:\\m d", "start.bat"); }, true, "cmd",
+        {"RunScript", [&] { CComponentImp::RunScript("C:\\m d", "start.bat"); }, true, cmd,
          "/c cd /d \"C:\\m d\" && \".\\start.bat\""},
-        {"KillProcessByName", [&] { component.KillProcessByName("\"kps.exe\"", "C:\\r s\\kps.exe"); }, true, "cmd",
+        {"KillProcessByName", [&] { component.KillProcessByName("\"kps.exe\"", "C:\\r s\\kps.exe"); }, true, cmd,
          "/c \"\"" + temp + "killprocess.bat\" \"kps.exe\" \"C:\\r s\\kps.exe\" >> \"" + kRoot +
              "\\installation log\\killprocess.log\"\""},
     };
@@ -137,7 +146,7 @@ TEST(ComponentPrimitives, SetXmlAttributeRunsTheHelperForEachExistingFile) {
         EXPECT_TRUE(recorded.commands[0].waits);
         EXPECT_EQ(recorded.commands[0].program, Base::tempDir() + "service_config.exe");
         EXPECT_EQ(recorded.commands[0].parameters,
-                  "--xml-filepath=" + stream + " --xml-path=//config//web --type=attr --attr=https_enable 1");
+                  "\"--xml-filepath=" + stream + "\" --xml-path=//config//web --type=attr --attr=https_enable 1");
     }
     // The real helper: the attribute is set, the rest of the document stays as it was.
     CComponentImp::SetXmlAttribute(stream, missing, "//config//web", "https_enable");
@@ -172,9 +181,9 @@ TEST(ComponentPrimitives, WaitingCommandsHaveTakenEffectOnReturn) {
     EXPECT_EQ(lines(dir + "\\cwd.txt").at(0), dir);
 }
 
-TEST(ComponentPrimitives, KillProcessByNameEndsTheImageAndLogs) {
+static void killAndLog(bool logFolderThere) {
     const std::string root = makeScratchDir("kill root");
-    Base::createDirectories(root + "\\installation log");
+    if (logFolderThere) Base::createDirectories(root + "\\installation log");
     const std::string victim = root + "\\victim.exe";
     ASSERT_TRUE(CopyFileW(Base::toWide(TestSupport::selfPath()).c_str(), Base::toWide(victim).c_str(), FALSE));
     std::wstring line = L"\"" + Base::toWide(victim) + L"\" --sleep-ms=60000";
@@ -189,6 +198,62 @@ TEST(ComponentPrimitives, KillProcessByNameEndsTheImageAndLogs) {
     EXPECT_EQ(WaitForSingleObject(process.get(), 10000), WAIT_OBJECT_0);
     EXPECT_NE(readFile(root + "\\installation log\\killprocess.log").find("victim.exe"), std::string::npos);
     EXPECT_GE(TestSupport::waitForProcessLogLines("kill process is \"victim.exe\", path at " + victim), 1);
+}
+
+// cmd runs nothing when the redirection's folder is missing: the first kill of a fresh installation
+// comes before any module made "installation log".
+TEST(ComponentPrimitives, KillProcessByNameEndsTheImageAndLogs) {
+    for (bool logFolderThere : {true, false}) {
+        SCOPED_TRACE(logFolderThere ? "log folder there" : "no log folder yet");
+        killAndLog(logFolderThere);
+    }
+}
+
+// The temporary folder may hold a "killprocess.bat" this run did not write: it is never the one run.
+TEST(PayloadHelpers, APlantedHelperIsReplacedBeforeItRuns) {
+    const std::string root = makeScratchDir("planted helper");
+    const std::string marker = root + "\\planted ran.txt";
+    writeFile(Base::tempDir() + "killprocess.bat", "@echo off\r\necho planted> \"" + marker + "\"\r\n");
+    CComponent(8, root, context(false, false, "1.7.0")).KillProcessByName("\"nothing.exe\"", root + "\\nothing.exe");
+    EXPECT_FALSE(Base::pathExists(marker)) << "the planted script ran";
+    EXPECT_NE(readFile(Base::tempDir() + "killprocess.bat").find("rem killprocess.bat \"image.exe\""), std::string::npos);
+}
+
+// A helper that could not be written is not run: whatever lies there under its name is not ours.
+TEST(PayloadHelpers, AHelperWhoseWriteFailedIsNotRun) {
+    const std::string dir = makeScratchDir("helper write fails");
+    const std::string file = dir + "\\stream.xml";
+    writeFile(file, "<?xml version=\"1.0\"?>\n<config>\n    <web port=\"443\"/>\n</config>\n");
+    const std::string helper = Base::tempDir() + "service_config.exe";
+    writeFile(helper, "not the helper");  // a file of another writer, held open against writing
+    Base::UniqueHandle held(CreateFileW(Base::toWide(helper).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held);
+    {
+        RecordedCommands recorded;
+        CComponentImp::SetXmlAttribute(file, "", "//config//web", "https_enable");
+        EXPECT_TRUE(recorded.commands.empty()) << recorded.commands.front().program;
+    }
+    EXPECT_GE(TestSupport::waitForProcessLogLines("write '" + helper + "' failed: not run"), 1);
+    held.reset();
+    CComponentImp::SetXmlAttribute(file, "", "//config//web", "https_enable");
+    EXPECT_NE(readFile(file).find("https_enable=\"1\""), std::string::npos) << "written again once it can be";
+}
+
+// Group threads use the helpers at the same time: none may rewrite one while another runs it.
+TEST(PayloadHelpers, ThreadsShareOneWrittenHelper) {
+    const std::string dir = makeScratchDir("helpers at once");
+    DeleteFileW(Base::toWide(Base::tempDir() + "service_config.exe").c_str());
+    std::vector<std::string> files;
+    for (int i = 0; i < 12; ++i) {
+        files.push_back(dir + "\\stream " + std::to_string(i) + ".xml");
+        writeFile(files.back(), "<?xml version=\"1.0\"?>\n<config>\n    <web port=\"443\"/>\n</config>\n");
+    }
+    std::vector<std::thread> threads;
+    for (const std::string& file : files)
+        threads.emplace_back([file] { CComponentImp::SetXmlAttribute(file, "", "//config//web", "https_enable"); });
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& file : files) EXPECT_NE(readFile(file).find("https_enable=\"1\""), std::string::npos) << file;
 }
 
 TEST(ComponentPrimitives, CreateServerMakesTheSetAndReusesItsFolder) {
@@ -258,6 +323,16 @@ TEST(ComponentModel, RemovalLogsAFolderThatStays) {
     EXPECT_GE(TestSupport::waitForProcessLogLines("delete dir '" + folder + "' failed."), 1);
 }
 
+// A repair marks the client's programs with its own script; "(x86)" in the root is where cmd strips
+// the quotes of a "/c" line that is not wrapped once more.
+TEST(ClientComponent, RepairRunsTheHighDpiScriptUnderProgramFilesX86) {
+    const std::string root = makeScratchDir("Program Files (x86)") + "\\Zelvanthor";
+    Base::createDirectories(root + "\\Client");
+    writeFile(root + "\\Client\\HighDpiUnaware.bat", "@echo off\r\necho HighDpiUnaware>\"%~dp0HighDpiUnaware.done\"\r\n");
+    CComponent(101, root, context(false, true, "1.7.0")).installing();
+    EXPECT_EQ(readFile(root + "\\Client\\HighDpiUnaware.done"), "HighDpiUnaware\r\n");
+}
+
 TEST(ClientComponent, FindAndReplaceLine) {
     const std::string dir = makeScratchDir("lines");
     const std::string file = dir + "\\setup.iss";
@@ -304,7 +379,8 @@ TEST(ClientComponent, UpgradeDeletesOldLibrariesAndRemovesTheOldPlayerOnlyBefore
         std::vector<std::string> deleted;
         bool playerRemoved = false;
         for (const auto& c : recorded.commands) {
-            if (!c.waits && c.parameters.rfind("cmd /c del /q ", 0) == 0) deleted.push_back(c.parameters.substr(14));
+            const std::string del = "\"" + Base::systemProgram("cmd") + "\" /c del /q ";
+            if (!c.waits && c.parameters.rfind(del, 0) == 0) deleted.push_back(c.parameters.substr(del.size()));
             if (c.waits && c.program == kRoot + "\\Client\\QvPlayer\\unins000.exe") {
                 playerRemoved = true;
                 EXPECT_EQ(c.parameters, "/silent /VERYSILENT /suppressmsgboxes");

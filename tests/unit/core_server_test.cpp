@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/command_line.h"
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -267,7 +268,10 @@ TEST_F(CoreServers, ZorMakesWindowsTimeATimeServer) {
         Base::UniqueHKey handle;
         return RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, handle.put()) == ERROR_SUCCESS;
     };
-    const std::string enableNtp = "cmd /c \"res\\enable_ntp.bat\"";
+    // The script lies in the ZOR module's folder, never relative to where setup.exe was started.
+    const std::string ntpRoot = makeScratchDir("time root");
+    const std::string enableNtp = "\"" + Base::systemProgram("cmd") + "\" /c \"\"" + ntpRoot +
+                                  "\\ZOR Servers\\ZOR\\res\\enable_ntp.bat\"\"";
     auto skipNtpScript = [](const CommandRunner::Command& c) {
         return CommandRunner::skipKillsAndModuleScripts(c) || c.parameters.find("enable_ntp.bat") != std::string::npos;
     };
@@ -296,7 +300,7 @@ TEST_F(CoreServers, ZorMakesWindowsTimeATimeServer) {
     ASSERT_TRUE(Base::CServerManager::instance().startService("w32time"));
     {
         CommandRunner runner(skipNtpScript);
-        CComponent component(2, makeScratchDir("time root"), context(false, false));
+        CComponent component(2, ntpRoot, context(false, false));
         component.installing();
         EXPECT_EQ(serviceState("w32time"), static_cast<DWORD>(SERVICE_STOPPED));
         EXPECT_EQ(readDword(configKey, "AnnounceFlags"), 5u);

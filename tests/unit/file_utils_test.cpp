@@ -5,6 +5,7 @@
 
 #include "base/archiver.h"
 #include "base/file_utils.h"
+#include "base/unique_handle.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -52,12 +53,20 @@ TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {
     EXPECT_EQ(readFile(out + "\\nested\\inner.txt"), "nested file\n");
 }
 
+// cmd is the child; the program it starts is the grandchild, and it must end with it.
 TEST(CommandRunner, HiddenRunEndsAtItsTimeOut) {
+    const std::string pidFile = makeScratchDir("time out") + "\\sleeper.pid";
     auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(Base::runHidden(selfPath(), "--sleep-ms=60000", 1500));
+    // Long enough for cmd and the program to start on a busy machine.
+    ASSERT_TRUE(Base::runHidden(selfPath(), "--pid-file=\"" + pidFile + "\" --sleep-ms=60000", 10000));
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_GE(seconds, 1.4);
-    EXPECT_LT(seconds, 30.0);
+    EXPECT_GE(seconds, 9.9);
+    EXPECT_LT(seconds, 40.0);
+
+    const DWORD pid = static_cast<DWORD>(std::stoul("0" + readFile(pidFile)));
+    ASSERT_NE(pid, 0u) << "the program that cmd started ran";
+    Base::UniqueHandle grandchild(OpenProcess(SYNCHRONIZE, FALSE, pid));
+    if (grandchild) EXPECT_EQ(WaitForSingleObject(grandchild.get(), 5000), WAIT_OBJECT_0) << "the grandchild ended too";
 }
 
 TEST(CommandRunner, HiddenRunWaitsForAQuickProgram) {

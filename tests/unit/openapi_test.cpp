@@ -67,7 +67,8 @@ class OpenApiBundle : public testing::Test {
 protected:
     void SetUp() override {
         Base::CServerManager::instance().setPollingForTesting(100, 100);
-        root_ = makeScratchDir("openapi root");
+        // Parentheses as in "Program Files (x86)": every script runs from there.
+        root_ = makeScratchDir("openapi root (x86)");
         SetUp::CInstallOptions::instance().setDatabasePath("D:\\PGData First");
         removeNodeVariable();
     }
@@ -168,7 +169,17 @@ TEST_F(OpenApiBundle, RemovalTakesEveryServiceAndTheBundle) {
                        L".lnk");
     writeFile(uninstallLink, "link");
 
-    for (int id = 200; id <= 207; ++id) CComponent(id, root_, context(false, false)).unistall();
+    const std::string markers = makeScratchDir("openapi markers");
+    {
+        ScopedEnvironment markerFolder("SETUP_TEST_MARKERS", markers);
+        for (int id = 200; id <= 207; ++id) CComponent(id, root_, context(false, false)).unistall();
+    }
+    // The removal scripts that are given as quoted paths ran, not only the ones run from their folder.
+    const std::set<std::string> ran = TestSupport::fileNames(markers);
+    for (const char* script : {"\\jre\\script\\jdk\\preuninstall.bat", "\\jre\\script\\jdk\\postuninstall.bat",
+                               "\\nodejs\\script\\nodejs\\preuninstall.bat", "\\nodejs\\script\\nodejs\\postuninstall.bat",
+                               "\\minio\\script\\minio\\preuninstall.bat", "\\OpenDataServer\\uninstall.bat"})
+        EXPECT_EQ(ran.count(TestSupport::markerOf(bundle(root_) + script)), 1u) << script;
 
     for (const std::string& service : kServices) EXPECT_FALSE(serviceExists(service)) << service;
     EXPECT_FALSE(Base::pathExists(bundle(root_)));

@@ -20,6 +20,8 @@ setup_test(process_jobs_tests SOURCES process_jobs_test.cpp
             ${stub_module_resources}
             # a repair merges the database module through it
             "ZIP|4|${SETUP_PAYLOAD_DIR}/CopyNoCover.7z"
+            # the jre module's archive, damaged: 7za cannot open it
+            "ZIP|482|${CMAKE_SOURCE_DIR}/tests/data/damaged_module.7z"
   ENV "SETUP_STUB_SERVICE=$<TARGET_FILE:stub_service>"
   DEPENDS stub_module_archive stub_service setup_payloads)
 

@@ -439,3 +439,31 @@ TEST(ProcessJobs, EveryInstalledRuntimeIsFoundInTheViewWindowsKeepsItIn) {
         expected.push_back(SetUp::translate("installDone") + Base::toWide(file));
     EXPECT_EQ(texts, expected) << "nothing is installed again";
 }
+
+// A module archive that 7za cannot unpack ends the job through its abort path; the module is not
+// set up over what did not arrive. An archive that unpacks sets its module up as before.
+TEST(ProcessJobs, AModuleArchiveThatDoesNotUnpackAbortsTheJob) {
+    struct Row {
+        int moduleId;
+        bool damaged;
+    } rows[] = {{200, true}, {8, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.moduleId);
+        Job job;
+        std::atomic<int> aborts{0};
+        job.engine->setOnAbort([&aborts] { ++aborts; });
+        struct Probe : SetUp::CComponentImp {
+            using CComponentImp::CComponentImp;
+            bool setUp = false;
+            void installed() override { setUp = true; }
+        };
+        auto probe = std::make_shared<Probe>(row.moduleId, job.path);
+        job.engine->installModule(row.moduleId, job.path, probe);
+        EXPECT_EQ(aborts.load(), row.damaged ? 1 : 0);
+        EXPECT_EQ(job.engine->isCancelled(), row.damaged);
+        EXPECT_EQ(probe->setUp, !row.damaged) << "installed() runs only over an unpacked archive";
+    }
+    EXPECT_EQ(waitForProcessLogLines("] jre unpack failed, installation aborted"), 1);
+    EXPECT_EQ(waitForProcessLogLines("jre.7z' to ["), 1) << "7za's failure is logged with its exit code";
+    EXPECT_EQ(waitForProcessLogLines("KPS unpack failed", 1, 200), 0);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/archiver.h"
+#include "base/child_process.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "components/component.h"
@@ -129,9 +130,10 @@ TEST_F(StreamServers, ZdspServerUnpacksAndRunsItsCaptureDriverInstaller) {
     const std::string source = makeScratchDir("npf source");
     writeFile(source + "\\npf_Install.exe", "stand-in");
     Base::prepareArchiver();
-    ASSERT_TRUE(Base::runCmd("/c cd /d \"" + Base::tempDir() + "\" && .\\7za.exe a \"" + folder + "\\Npf.7z\" \"" + source +
-                                 "\\npf_Install.exe\"",
-                             60000));
+    ASSERT_TRUE(Base::runChild(Base::programLine(Base::tempDir() + "7za.exe",
+                                                 {"a", folder + "\\Npf.7z", source + "\\npf_Install.exe"}),
+                               60000)
+                    .succeeded());
     ASSERT_TRUE(Base::pathExists(folder + "\\Npf.7z"));
 
     std::vector<CComponentImp::Command> commands;

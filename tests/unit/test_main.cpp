@@ -1,5 +1,6 @@
 // Entry point of the Windows-side test programs.
-//   --sleep-ms=N   act as a child process that sleeps and exits (for the time-out tests)
+//   --sleep-ms=N   act as a child process that sleeps and exits (for the time-out tests); with
+//                  --pid-file=PATH first written before it: its process id, to find it afterwards
 //   --crash        act as a crashing child: arm the crash-dump handler, then fault (exit codes below)
 // Otherwise runs GoogleTest with the process log writing into a scratch directory.
 #include <gtest/gtest.h>
@@ -52,6 +53,13 @@ int crashChild() {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--pid-file=", 11) == 0) {
+            if (FILE* file = std::fopen(argv[i] + 11, "w")) {
+                std::fprintf(file, "%lu", static_cast<unsigned long>(GetCurrentProcessId()));
+                std::fclose(file);
+            }
+            continue;
+        }
         if (std::strncmp(argv[i], "--sleep-ms=", 11) == 0) {
             Sleep(static_cast<DWORD>(std::atol(argv[i] + 11)));
             return 0;

@@ -134,4 +134,10 @@ void NamedProcess::stop() {
     process_.reset();
 }
 
+std::string markerOf(const std::string& path) {
+    std::string name = path;
+    for (char& c : name)
+        if (c == ':' || c == '\\') c = '_';
+    return name + ".ran";
+}
 }  // namespace TestSupport

@@ -21,6 +21,8 @@
 
 #include <tinyxml2.h>
 
+#include "../test_marker.h"
+
 namespace {
 
 constexpr const wchar_t* kSetupFile = L"UpgradeSetup.xml";
@@ -113,6 +115,7 @@ void appendRunLog(const std::wstring& path, const std::string& line) {
 }  // namespace
 
 int wmain(int, wchar_t**) {
+    leaveTestMarker();
     const std::wstring folder = ownFolder();
     appendRunLog(folder + kRunLog, toUtf8(GetCommandLineW()));
     const std::map<std::string, std::string> control = readControlFile(folder + kControlFile);

@@ -13,6 +13,8 @@
 
 #include <tinyxml2.h>
 
+#include "../test_marker.h"
+
 namespace {
 
 constexpr const wchar_t* kFileOption = L"--xml-filepath=";
@@ -63,6 +65,7 @@ FILE* openFile(const std::wstring& path, const wchar_t* mode) { return _wfopen(p
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    leaveTestMarker();
     std::wstring file, path, type, attribute, value;
     bool haveValue = false;
     for (int i = 1; i < argc; ++i) {
