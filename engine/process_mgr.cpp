@@ -342,11 +342,13 @@ void CProcessMgr::installClientProcess(const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installClientProcess");
     Base::Stopwatch clock;
     const std::vector<int> features = {kFeatureClient};
+    beginJournal(path);
     installRuntimes();
     installComponents(features, path);
     installVideoPlayer(path);
     writeUninstallRecord(path);
     createShortcuts(path);
+    journal_.record();
     SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsedMilliseconds());
     markFinished();
 }
@@ -354,6 +356,7 @@ void CProcessMgr::installClientProcess(const std::string& path) {
 void CProcessMgr::installAllProcess(const std::vector<int>& features, const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installAllProcess");
     Base::Stopwatch clock;
+    beginJournal(path);
     stopRunningProcesses(path);
     unzipAdsResource(features);
     installRuntimes();
@@ -363,6 +366,7 @@ void CProcessMgr::installAllProcess(const std::vector<int>& features, const std:
     progressStep();
     startAgentService(path);
     createShortcuts(path);
+    journal_.record();
     SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsedMilliseconds());
     markFinished();
     if (waitForEnd_) onAllDone_();
@@ -430,6 +434,7 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
                         Base::runHidden(program, path, INFINITE);
                     else
                         SLOG("%s is not exist", kClientSetupFile);
+                    journal_.record();
                     progressStep();
                 }
                 SLOG("Client install time: %d", clock.elapsedMilliseconds());
@@ -455,6 +460,7 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
     component->installing();
     unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state());
     component->installed();
+    journal_.record();
     SLOG_TEXT(name + Base::formatString(" install time: %d", clock.elapsedMilliseconds()));
     setStatusText(translate("installed") + Base::toWide(name));
     progressStep();
@@ -549,6 +555,7 @@ void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
 }
 
 void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int>& toRemove, const std::string& path) {
+    beginJournal(path);
     stopRunningProcesses(path);
     unzipAdsResource(toAdd);
     installRuntimes();
@@ -563,6 +570,7 @@ void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int
     progressStep();
     startAgentService(path);
     createShortcuts(path);
+    journal_.record();
 }
 
 // ---- ports ----

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/install_journal.h"
+
 namespace SetUp {
 
 class CRegeditInfo;
@@ -118,6 +120,15 @@ public:
     bool removeProductFolder() const;
     void delInstallPath();
     void delDBPath();
+    // Where the journal of this product's installation is kept: beside its uninstall program.
+    static std::string journalFile();
+    // Starts or continues the journal of an installation into `path` (see CInstallJournal::begin):
+    // a new one only for a product that is not installed yet.
+    void beginJournal(const std::string& path);
+    // With a journal, removes only what the installation created in `folder` and answers true;
+    // false when there is none and the folder is the product's alone.
+    bool removeCreatedIn(const std::string& folder);
+    const CInstallJournal& journal() const { return journal_; }
     // Test seam: replaces the component a module recipe runs through (null: the product's own).
     using ComponentFactory = std::function<std::shared_ptr<CComponentImp>(int moduleId, const std::string& path)>;
     void setComponentFactoryForTesting(ComponentFactory factory) { componentFactory_ = std::move(factory); }
@@ -196,6 +207,12 @@ private:
     std::mutex touchedLock_;
     std::set<int> touchedModules_;
     std::vector<int> toAdd_, toRemove_;
+
+    // What the installation created in a folder that held the user's files; inactive when the
+    // folder was the product's alone. Begun by the install, modify and uninstall jobs.
+    CInstallJournal journal_;
+    bool journalRemoval_ = false;          // delInstallPath went by the journal
+    bool journalRemovalComplete_ = false;  // ...and left nothing the installation created
 
     mutable std::mutex undeployedLock_;  // guards undeployed_
     std::vector<std::string> undeployed_;

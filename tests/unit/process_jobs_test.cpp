@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,8 +20,10 @@
 #include "components/component_imp.h"
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
+#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
+#include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 #include "foundation/tip_presenter.h"
 #include "test_support.h"
@@ -245,6 +248,8 @@ TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
     Job job;
     job.engine->startServerInstall({9}, job.path, true);
     ASSERT_TRUE(serviceExists("SYS"));
+    const SetUp::CRegeditInfo records;
+    ASSERT_TRUE(records.recordExists(records.keyPath(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE));
     Job& modify = *new Job;  // the modify job is detached: what it reports to must outlive it
     modify.engine->setInstallPath(job.path);
     modify.engine->startModify({});
@@ -254,7 +259,14 @@ TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
     EXPECT_EQ(modify.recorder->uninstalled, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 103}));
     for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103}) EXPECT_FALSE(serviceExists(serviceOf(module))) << module;
     EXPECT_TRUE(modify.recorder->byThread.empty()) << "nothing was added";
-    modify.engine->removeLeftovers();  // the record and the product's folders stay after a modify
+    // A modify is no removal: the record and the installation folder stay.
+    EXPECT_TRUE(records.recordExists(records.keyPath(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE));
+    EXPECT_TRUE(Base::pathExists(job.path));
+
+    // Clean-up for the next tests, itself checked: the removal of what is left empties the machine.
+    modify.engine->removeLeftovers();
+    records.deleteRecord(SetUp::PT_FULL);
+    EXPECT_FALSE(Base::pathExists(job.path));
 }
 
 TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSnapshot) {
@@ -288,15 +300,81 @@ TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSna
     EXPECT_TRUE(before == after) << describe(before, after);
 }
 
+// The installation folder already holds the user's files (the user kept them): a cancelled
+// installation rolls back to the snapshot with those files in place, and the removal of a finished
+// one, run by an engine of its own as the uninstaller would, takes everything else.
+TEST(ProcessJobs, AFolderThatHeldTheUserFilesKeepsThemThroughRollbackAndRemoval) {
+    // Where the installer's own log lives in production: there before any installation.
+    Base::createDirectories(SetUp::publicRootDir() + SetUp::CProductConfig::instance().brandName());
+    const std::pair<const char*, const char*> userFiles[] = {{"\\mine.txt", "mine"},
+                                                             {"\\ZOR Servers\\notes.txt", "notes"}};
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancel" : "removal");
+        const std::string root = makeScratchDir(cancel ? "kept-cancel" : "kept-removal");
+        Job& job = *new Job;  // the rollback and uninstall jobs are detached
+        job.path = root + "\\Product";
+        for (const auto& file : userFiles) {
+            Base::createDirectories(job.path + "\\ZOR Servers");
+            writeFile(job.path + file.first, file.second);
+        }
+        const std::set<std::string> before = snapshot(root);
+        auto cancelReports = std::make_shared<std::atomic<int>>(0);
+        job.engine->setOnCancelFinished([cancelReports] { ++*cancelReports; });
+        if (cancel) {
+            const std::wstring moduleFiveStarts =
+                SetUp::translate("startInstall") + Base::toWide(SetUp::componentNameById(5));
+            job.engine->setOnStatusText([&job, moduleFiveStarts](const std::wstring& text) {
+                if (text == moduleFiveStarts) job.engine->requestCancel();
+            });
+        }
+        job.engine->startServerInstall({9}, job.path, true);
+        EXPECT_TRUE(Base::pathExists(job.path + "\\ZOR Servers\\Web Service\\module.txt"));
+        EXPECT_TRUE(job.engine->journal().active()) << "the folder held files: a journal is kept";
+        if (cancel) {
+            for (int i = 0; i < 50 && *cancelReports == 0; ++i) Sleep(100);
+            ASSERT_EQ(*cancelReports, 1);
+            job.engine->resumeAfterCancel();
+            job.engine->waitForRollback();
+        } else {
+            ASSERT_TRUE(Base::pathExists(CProcessMgr::journalFile()));
+            Job& removal = *new Job;
+            removal.engine->setInstallPath(job.path);
+            removal.engine->startUninstall();
+            for (int i = 0; i < 300 && removal.lastReport() != 100; ++i) Sleep(100);
+            ASSERT_EQ(removal.lastReport(), 100);
+            removal.engine->removeLeftovers();
+            EXPECT_TRUE(removal.engine->removeProductFolder()) << "no restart is needed for the user's files";
+        }
+        for (const auto& file : userFiles) EXPECT_EQ(readFile(job.path + file.first), file.second) << file.first;
+        const std::set<std::string> after = snapshot(root);
+        EXPECT_TRUE(before == after) << describe(before, after);
+    }
+}
+
+// The run ends inside the death test's child: what it left is reported from there, by an exit
+// hook of the child, and matched in the parent with the tip.
+Job* g_portJob = nullptr;
+
+void reportWhatTheRunLeft() {
+    const bool folder = Base::pathExists(g_portJob->path);
+    const bool modules = !g_portJob->recorder->sequences().empty();
+    fprintf(stderr, "%s\n", !folder && !modules ? "left: nothing" : folder ? "left: the folder" : "left: modules");
+    fflush(stderr);
+}
+
 TEST(ProcessJobs, TakenDatabasePortEndsTheRunBeforeAnythingChanges) {
     // Wine reports listening sockets without their owner; a port this run promised elsewhere
     // counts as taken the same way.
     Base::CPortChecker::instance().setReservedPorts({5432});
     SetUp::setTipPresenter([](const std::wstring& text) { fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str()); });
     Job job;
-    EXPECT_EXIT(job.engine->startServerInstall({9}, job.path, true), ::testing::ExitedWithCode(0),
-                "tip: The port 5432 of the database is occupied. The installation will be cancelled.");
-    EXPECT_FALSE(Base::pathExists(job.path));
-    EXPECT_TRUE(job.recorder->byThread.empty());
+    g_portJob = &job;
+    EXPECT_EXIT(
+        {
+            std::atexit(reportWhatTheRunLeft);
+            job.engine->startServerInstall({9}, job.path, true);
+        },
+        ::testing::ExitedWithCode(0),
+        "tip: The port 5432 of the database is occupied. The installation will be cancelled.\\s+left: nothing");
     Base::CPortChecker::instance().setReservedPorts({});
 }
