@@ -342,7 +342,7 @@ void CProcessMgr::installClientProcess(const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installClientProcess");
     Base::Stopwatch clock;
     const std::vector<int> features = {kFeatureClient};
-    beginJournal(path);
+    beginJournal(path, true);
     installRuntimes();
     installComponents(features, path);
     installVideoPlayer(path);
@@ -356,7 +356,7 @@ void CProcessMgr::installClientProcess(const std::string& path) {
 void CProcessMgr::installAllProcess(const std::vector<int>& features, const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installAllProcess");
     Base::Stopwatch clock;
-    beginJournal(path);
+    beginJournal(path, true);
     stopRunningProcesses(path);
     unzipAdsResource(features);
     installRuntimes();
@@ -555,7 +555,7 @@ void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
 }
 
 void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int>& toRemove, const std::string& path) {
-    beginJournal(path);
+    beginJournal(path, false);
     stopRunningProcesses(path);
     unzipAdsResource(toAdd);
     installRuntimes();

@@ -122,9 +122,9 @@ public:
     void delDBPath();
     // Where the journal of this product's installation is kept: beside its uninstall program.
     static std::string journalFile();
-    // Starts or continues the journal of an installation into `path` (see CInstallJournal::begin):
-    // a new one only for a product that is not installed yet.
-    void beginJournal(const std::string& path);
+    // Continues the journal of the installation in `path` (see CInstallJournal::begin); when
+    // `installing` a product that is not on the machine yet, a new one may start.
+    void beginJournal(const std::string& path, bool installing);
     // With a journal, removes only what the installation created in `folder` and answers true;
     // false when there is none and the folder is the product's alone.
     bool removeCreatedIn(const std::string& folder);

@@ -245,7 +245,7 @@ void CProcessMgr::uninstallJob() {
     if (rollback)
         journal_.record();
     else
-        beginJournal(installPath_);
+        beginJournal(installPath_, false);
     if (rollback) {
         std::lock_guard<std::mutex> lock(touchedLock_);
         std::set<int> all(modules.begin(), modules.end());
@@ -302,8 +302,11 @@ std::string CProcessMgr::journalFile() {
            CInstallJournal::kFileName;
 }
 
-void CProcessMgr::beginJournal(const std::string& path) {
-    const bool mayStart = !restoreMode_ && !isProductInstalled(CProductConfig::instance().productType());
+void CProcessMgr::beginJournal(const std::string& path, bool installing) {
+    // Only an installation of a product not on the machine yet may start one: in a folder the
+    // product already fills (repair, upgrade, modify, removal) its own files are not the user's.
+    const bool mayStart = installing && !restoreMode_ && !isProductInstalled(CProductConfig::instance().productType()) &&
+                          CInstallState::instance().state() == CInstallState::kNotInstalled;
     journal_.begin(path, journalFile(), mayStart);
 }
 

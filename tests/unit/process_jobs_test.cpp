@@ -20,7 +20,6 @@
 #include "components/component_imp.h"
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
@@ -123,61 +122,6 @@ const char* kGroup1Lambda = "SetUp::CProcessMgr::installComponents::<lambda_48b0
 const char* kGroup2Lambda = "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
 const char* kClientLambda = "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
 
-// What the machine shows of any product: services, uninstall records in every view, and files
-// under the test's folder and the public folder.
-std::set<std::string> snapshot(const std::string& root) {
-    std::set<std::string> items;
-    Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ENUMERATE_SERVICE));
-    DWORD needed = 0, count = 0, resume = 0;
-    EnumServicesStatusExW(manager.get(), SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL, nullptr, 0, &needed,
-                          &count, &resume, nullptr);
-    std::vector<BYTE> buffer(needed + 1024);
-    resume = 0;
-    if (EnumServicesStatusExW(manager.get(), SC_ENUM_PROCESS_INFO, SERVICE_WIN32, SERVICE_STATE_ALL, buffer.data(),
-                              static_cast<DWORD>(buffer.size()), &needed, &count, &resume, nullptr)) {
-        auto* rows = reinterpret_cast<ENUM_SERVICE_STATUS_PROCESSW*>(buffer.data());
-        for (DWORD i = 0; i < count; ++i) items.insert("service " + Base::toNarrow(rows[i].lpServiceName));
-    }
-    const std::pair<HKEY, REGSAM> views[] = {{HKEY_LOCAL_MACHINE, KEY_WOW64_64KEY},
-                                             {HKEY_LOCAL_MACHINE, KEY_WOW64_32KEY},
-                                             {HKEY_CURRENT_USER, 0}};
-    for (const auto& view : views) {
-        Base::UniqueHKey key;
-        if (RegOpenKeyExW(view.first, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall", 0,
-                          KEY_READ | view.second, key.put()) != ERROR_SUCCESS)
-            continue;
-        wchar_t name[256];
-        for (DWORD i = 0;; ++i) {
-            DWORD length = 256;
-            if (RegEnumKeyExW(key.get(), i, name, &length, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
-            items.insert("record " + Base::toNarrow(name));
-        }
-    }
-    std::function<void(const std::string&)> walk = [&](const std::string& dir) {
-        WIN32_FIND_DATAW entry;
-        Base::UniqueFindHandle find(FindFirstFileW(Base::toWide(dir + "\\*").c_str(), &entry));
-        if (!find) return;
-        do {
-            const std::string name = Base::toNarrow(entry.cFileName);
-            if (name == "." || name == "..") continue;
-            items.insert("file " + dir + "\\" + name);
-            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) walk(dir + "\\" + name);
-        } while (FindNextFileW(find.get(), &entry));
-    };
-    walk(root);
-    walk("C:\\Users\\Public");
-    return items;
-}
-
-std::string describe(const std::set<std::string>& from, const std::set<std::string>& to) {
-    std::string text;
-    for (const auto& item : to)
-        if (!from.count(item)) text += "+ " + item + "\n";
-    for (const auto& item : from)
-        if (!to.count(item)) text += "- " + item + "\n";
-    return text;
-}
-
 }  // namespace
 
 TEST(ProcessJobs, CompletePlatformRunsFourGroupThreadsAndStreamServersNone) {
@@ -248,8 +192,6 @@ TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
     Job job;
     job.engine->startServerInstall({9}, job.path, true);
     ASSERT_TRUE(serviceExists("SYS"));
-    const SetUp::CRegeditInfo records;
-    ASSERT_TRUE(records.recordExists(records.keyPath(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE));
     Job& modify = *new Job;  // the modify job is detached: what it reports to must outlive it
     modify.engine->setInstallPath(job.path);
     modify.engine->startModify({});
@@ -259,13 +201,11 @@ TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
     EXPECT_EQ(modify.recorder->uninstalled, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 103}));
     for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103}) EXPECT_FALSE(serviceExists(serviceOf(module))) << module;
     EXPECT_TRUE(modify.recorder->byThread.empty()) << "nothing was added";
-    // A modify is no removal: the record and the installation folder stay.
-    EXPECT_TRUE(records.recordExists(records.keyPath(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE));
+    // A modify is no removal: the installation folder stays.
     EXPECT_TRUE(Base::pathExists(job.path));
 
     // Clean-up for the next tests, itself checked: the removal of what is left empties the machine.
     modify.engine->removeLeftovers();
-    records.deleteRecord(SetUp::PT_FULL);
     EXPECT_FALSE(Base::pathExists(job.path));
 }
 

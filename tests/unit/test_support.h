@@ -33,3 +33,12 @@ std::set<std::string> fileNames(const std::string& directory);
 // scope is per user): install location, version and product GUID in its uninstall record.
 void seedProductRecord(int productType, bool machineWide, const std::string& location, const std::string& version);
 }  // namespace TestSupport
+
+namespace TestSupport {
+// What the machine shows of any product: its services, the uninstall records in every registry
+// view, and the files and folders under `root` and under the public profile (without the day's
+// installer log, which every run writes). Rollbacks and removals are compared against it.
+std::set<std::string> snapshot(const std::string& root);
+// The difference of two snapshots, one "+ added" or "- missing" line per item.
+std::string describe(const std::set<std::string>& from, const std::set<std::string>& to);
+}  // namespace TestSupport
