@@ -9,6 +9,7 @@
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "driver.h"
+#include "install_road.h"
 #include "engine/install_journal.h"
 #include "engine/regedit_info.h"
 #include "foundation/product_config.h"
@@ -19,9 +20,9 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kInstallNow = 1120, kLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
-              kCustomToggle = 1206, kProgramPath = 1183, kInstallingProgress = 1121, kInstallingCancel = 1003,
-              kFinishButton = 1123, kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120;
+constexpr int kInstallNow = 1120, kCustomToggle = 1206, kProgramPath = 1183, kInstallingProgress = 1121,
+              kInstallingCancel = 1003, kFinishButton = 1123, kModify = 1107, kRepair = 1106, kRemove = 1133,
+              kNext = 1120;
 
 // The user's own files, by path under the folder, with their contents.
 const std::pair<const char*, const char*> kUserFiles[] = {
@@ -62,13 +63,8 @@ std::set<std::string> withoutPublicProfile(std::set<std::string> items) {
 // From the start page through the licence and the custom view (program folder `root`) to
 // Install Now; the question about the folder that holds something is answered "keep" (Cancel).
 void installInto(E2E::SetupProcess& setup, const std::string& root) {
-    HWND start = setup.waitForControls({kInstallNow, kCustomToggle});
-    ASSERT_NE(start, nullptr) << "the start page opens";
-    E2E::click(GetDlgItem(start, kLicenceBox));
-    HWND licence = setup.waitForControls({kLicencePrint});
-    ASSERT_NE(licence, nullptr);
-    E2E::click(GetDlgItem(licence, kCloseButton));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kInstallNow)) != FALSE; }));
+    HWND start = InstallRoad::acceptLicence(setup);
+    ASSERT_NE(start, nullptr);
     E2E::click(GetDlgItem(start, kCustomToggle));
     ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kProgramPath); }));
     SendMessageW(GetDlgItem(start, kProgramPath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Base::toWide(root).c_str()));
