@@ -418,11 +418,13 @@ void CProcessMgr::installClientProcess(const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installClientProcess");
     Base::Stopwatch clock;
     const std::vector<int> features = {kFeatureClient};
+    beginJournal(path, true);
     installRuntimes();
     installComponents(features, path);
     installVideoPlayer(path);
     writeUninstallRecord(path);
     createShortcuts(path);
+    journal_.record();
     SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsedMilliseconds());
     markFinished();
 }
@@ -430,6 +432,7 @@ void CProcessMgr::installClientProcess(const std::string& path) {
 void CProcessMgr::installAllProcess(const std::vector<int>& features, const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installAllProcess");
     Base::Stopwatch clock;
+    beginJournal(path, true);
     stopRunningProcesses(path);
     unzipAdsResource(features);
     installRuntimes();
@@ -440,6 +443,7 @@ void CProcessMgr::installAllProcess(const std::vector<int>& features, const std:
     startAgentService(path);
     createShortcuts(path);
     restartStoppedWebService();
+    journal_.record();
     SLOG("product [%d] install time = [%d]", CProductConfig::instance().productType(), clock.elapsedMilliseconds());
     markFinished();
     if (waitForEnd_) onAllDone_();
@@ -507,6 +511,7 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
                         Base::runHidden(program, Base::quoteArgument(path), INFINITE);
                     else
                         SLOG("%s is not exist", kClientSetupFile);
+                    journal_.record();
                     progressStep();
                 }
                 SLOG("Client install time: %d", clock.elapsedMilliseconds());
@@ -542,6 +547,7 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
         return;
     }
     component->installed();
+    journal_.record();
     SLOG_TEXT(name + Base::formatString(" install time: %d", clock.elapsedMilliseconds()));
     setStatusText(translate("installed") + Base::toWide(name));
     progressStep();
@@ -642,6 +648,7 @@ void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
 }
 
 void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int>& toRemove, const std::string& path) {
+    beginJournal(path, false);
     stopRunningProcesses(path);
     unzipAdsResource(toAdd);
     installRuntimes();
@@ -657,6 +664,7 @@ void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int
     progressStep();
     startAgentService(path);
     createShortcuts(path);
+    journal_.record();
     markFinished();
 }
 

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/install_journal.h"
+
 namespace SetUp {
 
 class CRegeditInfo;
@@ -141,6 +143,15 @@ public:
     // view (KEY_WOW64_32KEY or KEY_WOW64_64KEY); null: the registry itself.
     using RegistryProbe = std::function<bool(const std::string& keyPath, REGSAM view)>;
     void setRuntimeProbeForTesting(RegistryProbe probe) { runtimeProbe_ = std::move(probe); }
+    // Where the journal of this product's installation is kept: beside its uninstall program.
+    static std::string journalFile();
+    // Continues the journal of the installation in `path` (see CInstallJournal::begin); when
+    // `installing` a product that is not on the machine yet, a new one may start.
+    void beginJournal(const std::string& path, bool installing);
+    // With a journal, removes only what the installation created in `folder` and answers true;
+    // false when there is none and the folder is the product's alone.
+    bool removeCreatedIn(const std::string& folder);
+    const CInstallJournal& journal() const { return journal_; }
     // Test seam: replaces the component a module recipe runs through (null: the product's own).
     using ComponentFactory = std::function<std::shared_ptr<CComponentImp>(int moduleId, const std::string& path)>;
     void setComponentFactoryForTesting(ComponentFactory factory) { componentFactory_ = std::move(factory); }
@@ -232,6 +243,12 @@ private:
     std::mutex touchedLock_;
     std::set<int> touchedModules_;
     std::vector<int> toAdd_, toRemove_;
+
+    // What the installation created in a folder that held the user's files; inactive when the
+    // folder was the product's alone. Begun by the install, modify and uninstall jobs.
+    CInstallJournal journal_;
+    bool journalRemoval_ = false;          // delInstallPath went by the journal
+    bool journalRemovalComplete_ = false;  // ...and left nothing the installation created
 
     mutable std::mutex undeployedLock_;  // guards undeployed_
     std::vector<std::string> undeployed_;

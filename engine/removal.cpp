@@ -270,6 +270,12 @@ void CProcessMgr::uninstallJob() {
         std::lock_guard<std::mutex> lock(rollbackLock_);
         rollback = rollbackRunning_;
     }
+    // Read before the module recipes run: one of them removes the folder the journal is kept in.
+    // A rollback continues the journal its installation kept, with all it created until the cancel.
+    if (rollback)
+        journal_.record();
+    else
+        beginJournal(installPath_, false);
     if (rollback) {
         std::lock_guard<std::mutex> lock(touchedLock_);
         std::set<int> all(modules.begin(), modules.end());
@@ -318,13 +324,56 @@ void CProcessMgr::removeLeftovers() {
 }
 
 bool CProcessMgr::removeProductFolder() const {
+    if (journalRemoval_) return journalRemovalComplete_;  // the user's files stay in the folder
     const std::string folder = removalFolder(installPath_);
     return !Base::pathExists(folder) || Base::isDirectoryEmpty(folder);
+}
+
+std::string CProcessMgr::journalFile() {
+    // The product data directory without creating it: only a journal that starts needs it.
+    const CProductConfig& config = CProductConfig::instance();
+    return publicRootDir() + config.brandName() + "\\" + productGuidByType(config.installType()) +
+           CInstallJournal::kFileName;
+}
+
+void CProcessMgr::beginJournal(const std::string& path, bool installing) {
+    // Only an installation of a product not on the machine yet may start one: in a folder the
+    // product already fills (repair, upgrade, modify, removal) its own files are not the user's.
+    const bool mayStart = installing && !restoreMode_ && !isProductInstalled(CProductConfig::instance().productType()) &&
+                          CInstallState::instance().state() == CInstallState::kNotInstalled;
+    journal_.begin(path, journalFile(), mayStart);
+}
+
+bool CProcessMgr::removeCreatedIn(const std::string& folder) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::removeCreatedIn");
+    if (!journal_.covers(folder)) return false;
+    journal_.record();
+    bool complete = false;
+    for (int attempt = 0; attempt < kDeleteTries && !complete; ++attempt) {
+        if (attempt > 0) Sleep(kDeleteRetryMs);
+        complete = journal_.removeCreated(folder);
+    }
+    SLOG("remove what the installation created in [%s]: %s", folder.c_str(), complete ? "finished" : "incomplete");
+    return true;
 }
 
 void CProcessMgr::delInstallPath() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::delInstallPath");
     const std::string folder = removalFolder(installPath_);
+    if (journal_.covers(folder)) {
+        // The folder held the user's files before the installation: only what it created goes.
+        journal_.record();
+        journalRemoval_ = true;
+        journalRemovalComplete_ = false;
+        for (int attempt = 0; attempt < kDeleteTries && !journalRemovalComplete_; ++attempt) {
+            if (attempt > 0) Sleep(kDeleteRetryMs);
+            journalRemovalComplete_ = journal_.removeCreated(folder);
+        }
+        SLOG("remove what the installation created in [%s]: %s", folder.c_str(),
+             journalRemovalComplete_ ? "finished" : "incomplete");
+        if (journalRemovalComplete_) journal_.discard();
+        return;
+    }
     for (int attempt = 0; attempt < kDeleteTries; ++attempt) {
         (void)Base::deletePath(folder, true);
         if (!Base::pathExists(folder) || Base::isDirectoryEmpty(folder)) {
@@ -344,7 +393,8 @@ void CProcessMgr::delDBPath() {
                        ((type == PT_OpenAPI || type == PT_SAC) && !isProductInstalled(PT_FULL));
     if (!owned) return;
     SLOG_TEXT("del pgdata path is " + dataPath_);
-    if (!dataPath_.empty()) (void)Base::deletePath(dataPath_, true);
+    if (dataPath_.empty() || removeCreatedIn(dataPath_)) return;
+    (void)Base::deletePath(dataPath_, true);
 }
 
 bool CProcessMgr::restore(bool wait) {

@@ -12,6 +12,9 @@ namespace InstallRoad {
 // The page of the process that holds a visible control of this id, polled closely (every 50 ms);
 // nullptr on time-out or exit.
 HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000);
+// From the start page through the licence (ticked, then closed) until Install Now is enabled;
+// the start page, nullptr (and a failure) when a page did not come.
+HWND acceptLicence(const E2E::SetupProcess& setup);
 // From the start page through the licence (ticked, then closed) to Install Now.
 void startInstalling(const E2E::SetupProcess& setup);
 // Waits for the finish page of the job, presses Finish and expects the run to end with 0.

@@ -106,16 +106,24 @@ TEST(Startup, AnUnreadableConfigurationEndsTheRunWithAMessageAndNoLog) {
 }
 
 TEST(Startup, TheLanguagePackTakesNoCommandLine) {
-    for (const char* arguments : {"/q", "s", "u"}) {
-        E2E::SetupProcess setup(arguments);
-        EXPECT_EQ(setup.waitForExit(), 87u) << arguments << ": a parameter error, without a page";
+    // Each run is judged by the lines it appended: the day's log holds every earlier run as well.
+    const struct {
+        const char* arguments;
+        size_t parameterErrors, unsupported;
+    } runs[] = {
+        {"/q", 1, 0},  // means nothing to the language pack
+        {"s", 0, 1},   // asks for a silent installation it has none of
+        {"u", 1, 0},   // means nothing to the language pack
+    };
+    for (const auto& run : runs) {
+        const size_t before = E2E::todaysLogLines().size();
+        E2E::SetupProcess setup(run.arguments);
+        EXPECT_EQ(setup.waitForExit(), 87u) << run.arguments << ": a parameter error, without a page";
+        const std::vector<std::string> lines = E2E::todaysLogLines();
+        ASSERT_GT(lines.size(), before) << run.arguments << ": the run logs";
+        EXPECT_EQ(E2E::countLogLines(lines, "CsetupApp::InitInstance", "] Slient install param error!", before),
+                  run.parameterErrors) << run.arguments;
+        EXPECT_EQ(E2E::countLogLines(lines, "CsetupApp::InitInstance", "] Don't support slient install", before),
+                  run.unsupported) << run.arguments;
     }
-    int parameterErrors = 0, unsupported = 0;
-    for (const auto& line : splitLines(readFile(todaysLogPath()))) {
-        if (line.find("[CsetupApp::InitInstance]") == std::string::npos) continue;
-        if (line.find("] Slient install param error!") != std::string::npos) ++parameterErrors;
-        if (line.find("] Don't support slient install") != std::string::npos) ++unsupported;
-    }
-    EXPECT_EQ(parameterErrors, 2) << "\"/q\" and \"u\" mean nothing to the language pack";
-    EXPECT_EQ(unsupported, 1) << "\"s\" asks for a silent installation it has none of";
 }

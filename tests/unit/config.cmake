@@ -11,7 +11,20 @@ foreach(entry IN LISTS SETUP_STRING_TABLES)
   list(GET parts 1 file)
   list(APPEND all_tables "XML|${id}|${CMAKE_SOURCE_DIR}/resources/strings/${file}")
 endforeach()
-setup_test(string_tables_tests SOURCES string_tables_test.cpp RESOURCES ${all_tables})
+# The keys the installer's sources look up, scanned afresh whenever a source changes.
+file(GLOB_RECURSE installer_sources CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/app/*.cpp" "${CMAKE_SOURCE_DIR}/app/*.h" "${CMAKE_SOURCE_DIR}/ui/*.cpp" "${CMAKE_SOURCE_DIR}/ui/*.h"
+  "${CMAKE_SOURCE_DIR}/engine/*.cpp" "${CMAKE_SOURCE_DIR}/engine/*.h"
+  "${CMAKE_SOURCE_DIR}/components/*.cpp" "${CMAKE_SOURCE_DIR}/components/*.h"
+  "${CMAKE_SOURCE_DIR}/foundation/*.cpp" "${CMAKE_SOURCE_DIR}/foundation/*.h"
+  "${CMAKE_SOURCE_DIR}/base/*.cpp" "${CMAKE_SOURCE_DIR}/base/*.h")
+set(translation_keys "${CMAKE_CURRENT_BINARY_DIR}/translation_keys.inc")
+add_custom_command(OUTPUT "${translation_keys}"
+  COMMAND ${CMAKE_COMMAND} "-DOUTPUT=${translation_keys}" "-DSOURCES=${installer_sources}"
+          -P "${CMAKE_SOURCE_DIR}/cmake/scan-translation-keys.cmake"
+  DEPENDS ${installer_sources} "${CMAKE_SOURCE_DIR}/cmake/scan-translation-keys.cmake" VERBATIM)
+setup_test(string_tables_tests SOURCES string_tables_test.cpp "${translation_keys}" RESOURCES ${all_tables})
+target_include_directories(string_tables_tests PRIVATE "${CMAKE_CURRENT_BINARY_DIR}")
 
 # Language selection under real locales. The German table is a test copy without the key
 # "cancel", so that the English fallback shows.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/file_utils.h"
+#include "base/text.h"
+#include "base/unique_handle.h"
 #include "foundation/install_log.h"
 #include "test_support.h"
 
@@ -115,14 +117,41 @@ TEST(InstallLog, MessagesAreNeverFormattedTwiceNorTruncated) {
     EXPECT_TRUE(messageOf(lines[1]) == longText + "|42") << "the 20,000-character message arrives whole";
 }
 
+// A file stands where the log directory's parent should be: the directory cannot be made and no
+// log file can be opened. The lines are dropped: nothing is written elsewhere (beside it, over the
+// file, into the current folder), every thread's calls return, and the shutdown drains and ends.
 TEST(InstallLog, AnUnusableDirectoryDropsLinesSilently) {
-    CInstallLog log;
-    log.setDirectory("Q:\\no such drive\\install_log");
-    log.writeText("Drop::me", 1, "nowhere to go");
-    log.startWriter();
-    log.shutdown();
-    SUCCEED() << "no crash and no error reached the caller";
-    EXPECT_FALSE(Base::pathExists("Q:\\no such drive\\install_log"));
+    const std::string scratch = makeScratchDir("log_unusable");
+    const std::string blocker = scratch + "\\occupied";
+    writeFile(blocker, "not a folder");
+    const std::string directory = blocker + "\\install_log";
+    {
+        CInstallLog log;
+        log.setDirectory(directory);
+        log.writeText("Drop::early", 1, "queued before the writer");
+        log.startWriter();
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 3; ++t)
+            threads.emplace_back([&log, t] {
+                for (int i = 0; i < 200; ++i) log.writef("Drop::me", __LINE__, "thread %d line %d", t, i);
+            });
+        for (auto& thread : threads) thread.join();
+        log.shutdown();
+    }  // the destructor waits for the writer thread: a writer stuck on the failed file hangs here
+
+    EXPECT_EQ(readFile(blocker), "not a folder") << "the file in the way is left as it was";
+    EXPECT_FALSE(Base::pathExists(directory));
+    WIN32_FIND_DATAW entry;
+    Base::UniqueFindHandle find(FindFirstFileW(Base::toWide(scratch + "\\*").c_str(), &entry));
+    ASSERT_TRUE(find);
+    std::vector<std::wstring> names;
+    do {
+        if (wcscmp(entry.cFileName, L".") != 0 && wcscmp(entry.cFileName, L"..") != 0) names.push_back(entry.cFileName);
+    } while (FindNextFileW(find.get(), &entry));
+    EXPECT_EQ(names, std::vector<std::wstring>{L"occupied"}) << "no log file appears beside the file in the way";
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    EXPECT_FALSE(Base::pathExists(CInstallLog::fileNameFor(now))) << "nor in the current folder";
 }
 
 TEST(InstallLog, WithoutADirectoryNothingReachesTheDisk) {

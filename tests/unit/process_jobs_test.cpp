@@ -27,6 +27,7 @@
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
+#include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 #include "foundation/tip_presenter.h"
 #include "machine_snapshot.h"
@@ -136,9 +137,6 @@ const char* kGroup1Lambda = "SetUp::CProcessMgr::installComponents::<lambda_48b0
 const char* kGroup2Lambda = "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
 const char* kClientLambda = "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
 
-// What the machine shows of any product under the test's folder and the public folder.
-std::set<std::string> snapshot(const std::string& root) { return machineSnapshot({root, "C:\\Users\\Public"}); }
-
 }  // namespace
 
 TEST(ProcessJobs, CompletePlatformRunsFourGroupThreadsAndStreamServersNone) {
@@ -232,7 +230,12 @@ TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
     EXPECT_EQ(modify.recorder->uninstalled, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 103}));
     for (int module : {0, 3, 4, 5, 6, 7, 8, 9, 10, 103}) EXPECT_FALSE(serviceExists(serviceOf(module))) << module;
     EXPECT_TRUE(modify.recorder->byThread.empty()) << "nothing was added";
-    modify.engine->removeLeftovers();  // the record and the product's folders stay after a modify
+    // A modify is no removal: the installation folder stays.
+    EXPECT_TRUE(Base::pathExists(job.path));
+
+    // Clean-up for the next tests, itself checked: the removal of what is left empties the machine.
+    modify.engine->removeLeftovers();
+    EXPECT_FALSE(Base::pathExists(job.path));
 }
 
 // A modify that adds the stream servers where no platform record exists writes the record: that
@@ -393,17 +396,82 @@ TEST(ProcessJobs, AWaitedJobThatFailsRollsBackAndEndsWithItsCode) {
     }
 }
 
+// The installation folder already holds the user's files (the user kept them): a cancelled
+// installation rolls back to the snapshot with those files in place, and the removal of a finished
+// one, run by an engine of its own as the uninstaller would, takes everything else.
+TEST(ProcessJobs, AFolderThatHeldTheUserFilesKeepsThemThroughRollbackAndRemoval) {
+    // Where the installer's own log lives in production: there before any installation.
+    Base::createDirectories(SetUp::publicRootDir() + SetUp::CProductConfig::instance().brandName());
+    const std::pair<const char*, const char*> userFiles[] = {{"\\mine.txt", "mine"},
+                                                             {"\\ZOR Servers\\notes.txt", "notes"}};
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "cancel" : "removal");
+        const std::string root = makeScratchDir(cancel ? "kept-cancel" : "kept-removal");
+        Job& job = *new Job;  // the rollback and uninstall jobs are detached
+        job.path = root + "\\Product";
+        for (const auto& file : userFiles) {
+            Base::createDirectories(job.path + "\\ZOR Servers");
+            writeFile(job.path + file.first, file.second);
+        }
+        const std::set<std::string> before = snapshot(root);
+        auto cancelReports = std::make_shared<std::atomic<int>>(0);
+        job.engine->setOnCancelFinished([cancelReports] { ++*cancelReports; });
+        if (cancel) {
+            const std::wstring moduleFiveStarts =
+                SetUp::translate("startInstall") + Base::toWide(SetUp::componentNameById(5));
+            job.engine->setOnStatusText([&job, moduleFiveStarts](const std::wstring& text) {
+                if (text == moduleFiveStarts) job.engine->requestCancel();
+            });
+        }
+        job.engine->startServerInstall({9}, job.path, true);
+        EXPECT_TRUE(Base::pathExists(job.path + "\\ZOR Servers\\Web Service\\module.txt"));
+        EXPECT_TRUE(job.engine->journal().active()) << "the folder held files: a journal is kept";
+        if (cancel) {
+            for (int i = 0; i < 50 && *cancelReports == 0; ++i) Sleep(100);
+            ASSERT_EQ(*cancelReports, 1);
+            job.engine->resumeAfterCancel();
+            job.engine->waitForRollback();
+        } else {
+            ASSERT_TRUE(Base::pathExists(CProcessMgr::journalFile()));
+            Job& removal = *new Job;
+            removal.engine->setInstallPath(job.path);
+            removal.engine->startUninstall();
+            for (int i = 0; i < 300 && removal.lastReport() != 100; ++i) Sleep(100);
+            ASSERT_EQ(removal.lastReport(), 100);
+            removal.engine->removeLeftovers();
+            EXPECT_TRUE(removal.engine->removeProductFolder()) << "no restart is needed for the user's files";
+        }
+        for (const auto& file : userFiles) EXPECT_EQ(readFile(job.path + file.first), file.second) << file.first;
+        const std::set<std::string> after = snapshot(root);
+        EXPECT_TRUE(before == after) << describe(before, after);
+    }
+}
+
+// The run ends inside the death test's child: what it left is reported from there, by an exit
+// hook of the child, and matched in the parent with the tip.
+Job* g_portJob = nullptr;
+
+void reportWhatTheRunLeft() {
+    const bool folder = Base::pathExists(g_portJob->path);
+    const bool modules = !g_portJob->recorder->sequences().empty();
+    fprintf(stderr, "%s\n", !folder && !modules ? "left: nothing" : folder ? "left: the folder" : "left: modules");
+    fflush(stderr);
+}
+
 TEST(ProcessJobs, TakenDatabasePortEndsTheRunBeforeAnythingChanges) {
     // Wine reports listening sockets without their owner; a port this run promised elsewhere
     // counts as taken the same way.
     Base::CPortChecker::instance().setReservedPorts({5432});
     SetUp::setTipPresenter([](const std::wstring& text) { fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str()); });
     Job job;
-    EXPECT_EXIT(job.engine->startServerInstall({9}, job.path, false),
-                ::testing::ExitedWithCode(SetUp::kExitFailedRolledBack),
-                "tip: The port 5432 of the database is occupied. The installation will be cancelled.");
-    EXPECT_FALSE(Base::pathExists(job.path));
-    EXPECT_TRUE(job.recorder->byThread.empty());
+    g_portJob = &job;
+    EXPECT_EXIT(
+        {
+            std::atexit(reportWhatTheRunLeft);
+            job.engine->startServerInstall({9}, job.path, true);
+        },
+        ::testing::ExitedWithCode(SetUp::kExitFailedRolledBack),
+        "tip: The port 5432 of the database is occupied. The installation will be cancelled.\\s+left: nothing");
     Base::CPortChecker::instance().setReservedPorts({});
 }
 

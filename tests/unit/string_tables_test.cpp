@@ -3,7 +3,9 @@
 // printf-style caller.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <regex>
+#include <set>
 
 #include "base/text.h"
 #include "foundation/character_mgr.h"
@@ -34,13 +36,21 @@ TranslationMap loadTable(int languageId) {
 
 }  // namespace
 
+// The keys the sources look up (scanned at build time: see cmake/scan-translation-keys.cmake).
+const char* const kLookedUpKeys[] = {
+#include "translation_keys.inc"
+};
+
 TEST(StringTables, EnglishHoldsEveryKeyTheInstallerLooksUp) {
     TranslationMap english = loadTable(kEnglish);
-    // A sample of the keys with texts fixed by the installer's messages.
+    ASSERT_FALSE(english.empty());
+    // The scan must have found the lookups at all, the fixed messages among them.
+    const std::set<std::string> keys(std::begin(kLookedUpKeys), std::end(kLookedUpKeys));
+    for (const char* known : {"InitializationFailed", "ok", "DATAPORTUSE", "installlowversiontip", "INSTALLSYSERROR"})
+        EXPECT_TRUE(keys.count(known)) << "the scan misses " << known;
+    for (const std::string& key : keys) EXPECT_TRUE(english.count(key)) << "English lacks the key " << key;
     EXPECT_EQ(english[u8"InitializationFailed"], L"Initialization failed.");
     EXPECT_EQ(english["ok"], L"OK");
-    EXPECT_GE(english.size(), 142u);
-    for (const auto& entry : english) EXPECT_FALSE(entry.first.empty());
 }
 
 TEST(StringTables, EveryLanguageMatchesEnglish) {

@@ -2,7 +2,8 @@
 //   --sleep-ms=N   act as a child process that sleeps and exits (for the time-out tests); with
 //                  --pid-file=PATH first written before it: its process id, to find it afterwards
 //   --crash        act as a crashing child: arm the crash-dump handler, then fault (exit codes below)
-// Otherwise runs GoogleTest with the process log writing into a scratch directory.
+// Otherwise runs GoogleTest with the process log writing into a scratch directory; a run in which
+// no test ran (a filter that matches nothing) fails.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@ namespace {
 constexpr int kCrashHandlerNotInstalled = 3;  // the guard over SetUnhandledExceptionFilter failed
 constexpr int kCrashFilterReplaced = 4;       // a later registration took over from the dump writer
 constexpr int kEndedBeforeTheTests = 5;
+constexpr int kNoTestRan = 6;  // a filter that matches nothing must not read as a pass
 
 // Code under test ends the process on some failures (pages and recipes call exit). A test that
 // reaches such an end by mistake would leave the program with exit code 0 and its remaining tests
@@ -73,5 +75,9 @@ int main(int argc, char** argv) {
     guardAgainstEarlyExit();
     const int result = RUN_ALL_TESTS();
     g_testsFinished = true;
+    if (result == 0 && !GTEST_FLAG_GET(list_tests) && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::fprintf(stderr, "no test matched the filter: nothing was tested\n");
+        return kNoTestRan;
+    }
     return result;
 }

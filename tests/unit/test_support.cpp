@@ -140,4 +140,5 @@ std::string markerOf(const std::string& path) {
         if (c == ':' || c == '\\') c = '_';
     return name + ".ran";
 }
+
 }  // namespace TestSupport

@@ -1,6 +1,8 @@
 // Helpers shared by the Windows-side tests.
 #pragma once
 
+#include "machine_snapshot.h"
+
 #include <windows.h>
 
 #include <set>
@@ -50,4 +52,13 @@ private:
 // Records an installed product the way its own installer would (a per-user client while the
 // scope is per user): install location, version and product GUID in its uninstall record.
 void seedProductRecord(int productType, bool machineWide, const std::string& location, const std::string& version);
+}  // namespace TestSupport
+
+namespace TestSupport {
+// The machine as a rollback or removal must leave it: services, uninstall records and the files
+// under `root` and under the public profile (see machineSnapshot).
+inline std::set<std::string> snapshot(const std::string& root) { return machineSnapshot({root, "C:\\Users\\Public"}); }
+inline std::string describe(const std::set<std::string>& from, const std::set<std::string>& to) {
+    return describeChange(from, to);
+}
 }  // namespace TestSupport
