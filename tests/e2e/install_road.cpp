@@ -14,14 +14,23 @@ HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs)
         [controlId](HWND window) { return GetDlgItem(window, controlId) && IsWindowVisible(window); }, timeoutMs);
 }
 
-void startInstalling(const E2E::SetupProcess& setup) {
+HWND acceptTheLicence(const E2E::SetupProcess& setup) {
     HWND start = waitForPage(setup, kStartInstallNow);
-    ASSERT_NE(start, nullptr) << "the start page opens";
+    EXPECT_NE(start, nullptr) << "the start page opens";
+    if (!start) return nullptr;
     E2E::click(GetDlgItem(start, kStartLicenceBox));
     HWND licence = waitForPage(setup, kLicencePrint);
-    ASSERT_NE(licence, nullptr);
+    EXPECT_NE(licence, nullptr);
+    if (!licence) return nullptr;
     E2E::click(GetDlgItem(licence, kCloseButton));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; }));
+    const bool enabled = E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; });
+    EXPECT_TRUE(enabled) << "Install Now is enabled";
+    return enabled ? start : nullptr;
+}
+
+void startInstalling(const E2E::SetupProcess& setup) {
+    HWND start = acceptTheLicence(setup);
+    ASSERT_NE(start, nullptr);
     E2E::click(GetDlgItem(start, kStartInstallNow));
 }
 
