@@ -166,7 +166,7 @@ TEST(ClientRoad, TheUninstallerLeftBehindRemovesEverything) {
 
     EXPECT_EQ(recordedLocation(), "") << "no record is left";
     EXPECT_FALSE(Base::pathExists(location + "\\Client")) << "the client's folder is gone";
-    EXPECT_FALSE(Base::pathExists(SetUp::productDataDir(SetUp::PT_Client))) << "the product data folder is gone";
+    EXPECT_FALSE(Base::pathExists(uninstaller.substr(0, uninstaller.rfind('\\')))) << "the product data folder is gone";
 }
 
 TEST(ClientRoad, AnOlderVersionIsUpgradedInPlace) {

@@ -2,8 +2,9 @@
 // directory) ending the machine can be brought to here runs through the real setup.exe. Each ends
 // by itself without a window, writes its log line, and returns the code the README's table gives
 // for that ending (the table is read too, so that the documentation cannot drift from the code).
-#include <winsock2.h>  // before windows.h, which would bring the old winsock.h
-
+// The taken database port is not among them: Wine lists every listening socket with owner 0, which
+// the port check does not count (ProcessJobs.TakenDatabasePortEndsTheRunBeforeAnythingChanges
+// reserves the port instead).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "driver.h"
 #include "engine/regedit_info.h"
 #include "foundation/product_tables.h"
+#include "install_road.h"
 #include "test_support.h"
 
 using namespace TestSupport;
@@ -27,7 +29,6 @@ constexpr const char* kApp = "CsetupApp::InitInstance";
 constexpr const char* kTipLog = "CsetupApp::showTip";
 constexpr const char* kNotShown = "message (not shown in an unattended run): ";
 constexpr const char* kProgramDir = "C:\\Program Files (x86)\\Zelvanthor";
-constexpr unsigned short kDatabasePort = 5432;
 
 bool english() { return GetSystemDefaultUILanguage() == 0x0409; }
 
@@ -78,24 +79,6 @@ RunEnd runUnattended(const std::string& exe, const std::string& arguments, DWORD
 
 // Something that holds the machine in a state for the length of a run.
 using Hold = std::shared_ptr<void>;
-
-// A TCP socket listening on the port.
-Hold listenOn(unsigned short port) {
-    WSADATA data;
-    if (WSAStartup(MAKEWORD(2, 2), &data) != 0) return nullptr;
-    SOCKET s = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_ANY);
-    if (s == INVALID_SOCKET || bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        listen(s, 1) != 0)
-        return nullptr;
-    return Hold(reinterpret_cast<void*>(s), [](void* held) {
-        closesocket(reinterpret_cast<SOCKET>(held));
-        WSACleanup();
-    });
-}
 
 // A file opened without sharing: neither it nor its folder can be deleted while it is held.
 Hold holdFileOpen(const std::string& path) {
@@ -149,8 +132,6 @@ const Ending kEndings[] = {
      [] { return Hold(std::make_shared<NamedProcess>("C:\\ExitCodes\\Agent", "TendAgentGUI.exe")); }, 1603,
      "Service Manager", "CStartDlg::productPreChecks", "TendAgentGUI.exe is running...",
      "Please exit Service Manager first."},
-    {"database port taken", "FULL_brand0", "s", [] { return listenOn(kDatabasePort); }, 1603, "database port",
-     "SetUp::CProcessMgr::startServerInstall", "port 5432 is occupied", "The port 5432 of the database is occupied."},
     {"client cache held open", "Client_brand0", "/q",
      [] { return holdFileOpen("C:\\Users\\Public\\EXQvPlayer\\held.bin"); }, 1603, "client cache", kApp,
      "client cache folders remain", "C:\\Users\\Public\\EXQvPlayer already exists and is not empty."},
@@ -179,9 +160,10 @@ TEST(ExitCodes, EverySilentAndQuietEndingReturnsTheDocumentedCode) {
         EXPECT_EQ(end.exitCode, static_cast<DWORD>(e.exitCode));
         const std::vector<std::string> lines = E2E::todaysLogLines();
         EXPECT_GE(E2E::countLogLines(lines, e.operation, e.logText, logFrom), 1u) << e.logText;
-        if (e.message && english())
+        if (e.message && english()) {
             EXPECT_GE(E2E::countLogLines(lines, kTipLog, std::string(kNotShown) + e.message, logFrom), 1u)
                 << e.message;
+        }
     }
     forgetInstallations();
     EXPECT_FALSE(Base::pathExists(std::string(kProgramDir) + "\\ZOR Servers")) << "no ending installed anything";
@@ -231,18 +213,13 @@ TEST(ExitCodes, AMutexThatCannotBeCreatedMeansAnotherInstallerRuns) {
 // Another instance installed the client while this one waited on its start page: the installing
 // page reads the records again, refuses, and ends with "another installation" before any step.
 TEST(ExitCodes, AStateChangedByAnotherInstanceEndsTheRunBeforeItsJob) {
-    constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118;
+    constexpr int kStartInstallNow = 1120;
     forgetInstallations();
     (void)Base::deletePath(kProgramDir, false);  // the start page would ask about a folder with files
     ASSERT_FALSE(productSetup("Client_brand0").empty());
     E2E::SetupProcess setup("", productSetup("Client_brand0"));
-    HWND start = setup.waitForControls({kStartInstallNow});
-    ASSERT_NE(start, nullptr) << "the start page opens";
-    E2E::click(GetDlgItem(start, kStartLicenceBox));
-    HWND licence = setup.waitForControls({kLicencePrint});
-    ASSERT_NE(licence, nullptr);
-    E2E::click(GetDlgItem(licence, kCloseButton));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; }));
+    HWND start = InstallRoad::acceptLicence(setup);
+    ASSERT_NE(start, nullptr);
 
     const std::string elsewhere = makeScratchDir("OtherInstance");
     seedProductRecord(SetUp::PT_Client, true, elsewhere, "1.0.0");
