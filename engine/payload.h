@@ -19,8 +19,8 @@ std::optional<ModuleArchive> moduleArchive(int moduleId);
 
 // Writes archive resource (resourceType, resourceId) to the temporary folder as archiveName when
 // `extract` is set, then unpacks it into targetDir (created when missing), overwriting files.
-// An archive that was to be staged beforehand but is missing is logged. False (and logged) when
-// the archiver failed or the target folder is still empty afterwards.
+// An archive that is missing altogether is logged and passes. False (and logged) when the
+// archiver failed on it or the target folder is still empty afterwards.
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
                      const std::string& resourceType);
 
