@@ -267,8 +267,9 @@ void CProcessMgr::startCancelWatcher() {
         {
             std::unique_lock<std::mutex> lock(finishedLock_);
             finishedSignal_.wait(lock, [this] {
-                if (!finished_ && watcherPause_) watcherPause_();
-                return finished_;
+                const bool done = finished_;
+                if (!done && watcherPause_) watcherPause_();
+                return done;
             });
         }
         if (onCancelFinished_) onCancelFinished_();

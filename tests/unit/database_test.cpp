@@ -36,6 +36,13 @@ SetUp::ComponentContext selected(SetUp::ComponentContext c) {
 
 bool skipEverything(const CommandRunner::Command&) { return true; }
 
+// The module of a fresh installation as the engine runs it: its archive unpacked between the steps.
+void installFresh(CComponent& database, const std::string& root) {
+    database.installing();
+    SetUp::unpackModule(root, 0, true, false, 1);
+    database.installed();
+}
+
 class Database : public DatabaseServiceTest {
 protected:
     void SetUp() override {
@@ -60,9 +67,7 @@ TEST_F(Database, FreshInstallationRegistersTheServiceAndCreatesTheDatabasesInThe
     SetUp::CInstallOptions::instance().setDatabasePath(data);
     CommandRunner runner(CommandRunner::skipKills);
     CComponent database(0, root, selected(context(false, false)));
-    database.installing();
-    SetUp::unpackModule(root, 0, true, false, 1);
-    database.installed();
+    installFresh(database, root);
 
     EXPECT_TRUE(exists(data + "\\PG_VERSION"));
     EXPECT_FALSE(exists(home + "data"));
@@ -172,9 +177,7 @@ TEST_F(Database, ADataFolderThatIsTheTemplateKeepsItsFiles) {
         SetUp::CInstallOptions::instance().setDatabasePath(data);
         CommandRunner runner(CommandRunner::skipKills);
         CComponent database(0, root, selected(context(false, false)));
-        database.installing();
-        SetUp::unpackModule(root, 0, true, false, 1);
-        database.installed();
+        installFresh(database, root);
         EXPECT_TRUE(exists(home + "data\\PG_VERSION"));
         EXPECT_TRUE(runner.matching("xcopy").empty());
         EXPECT_EQ(runner.matching("InstallService.bat").size(), 1u) << "the service is registered all the same";

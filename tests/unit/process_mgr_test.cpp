@@ -18,6 +18,13 @@ struct Job {
         engine.setOnProgress([this](int percent) { reported.push_back(percent); });
     }
 };
+
+// Ends the job and gives the cancel watcher time to report (and to report twice, were it to).
+void finishAndLetTheWatcherReport(CProcessMgr& engine, const std::atomic<int>& reports) {
+    engine.markFinished();
+    for (int i = 0; i < 50 && reports == 0; ++i) Sleep(100);
+    Sleep(200);
+}
 }  // namespace
 
 TEST(ProcessMgr, ProgressIsClampedAtTheBudget) {
@@ -55,9 +62,7 @@ TEST(ProcessMgr, ProgressHoldsWhileACancelIsPendingAndTheWatcherReportsOnce) {
     EXPECT_EQ(reported, (std::vector<int>{25}));
     Sleep(200);
     EXPECT_EQ(cancelReports, 0) << "the watcher waits for the job to run out";
-    engine->markFinished();
-    for (int i = 0; i < 50 && cancelReports == 0; ++i) Sleep(100);
-    Sleep(200);
+    finishAndLetTheWatcherReport(*engine, cancelReports);
     EXPECT_EQ(cancelReports, 1);
     engine->progressStep();  // a finished job may still report (the rollback's progress)
     EXPECT_EQ(reported, (std::vector<int>{25, 50}));
@@ -100,9 +105,7 @@ TEST(ProcessMgr, AFailureStopsTheJobAndTheWatcherReportsItsEndOnce) {
     EXPECT_EQ(aborts, 2);
     Sleep(200);
     EXPECT_EQ(cancelReports, 0) << "the watcher waits for the job to run out";
-    engine->markFinished();
-    for (int i = 0; i < 50 && cancelReports == 0; ++i) Sleep(100);
-    Sleep(200);
+    finishAndLetTheWatcherReport(*engine, cancelReports);
     EXPECT_EQ(cancelReports, 1);
     EXPECT_TRUE(engine->jobFailed());
 }

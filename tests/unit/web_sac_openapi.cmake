@@ -53,7 +53,8 @@ setup_test(openapi_tests
             "ZIP|479|${module_archives}/belvane.7z" "ZIP|485|${module_archives}/OpenDataServer.7z"
             "ZIP|480|${module_archives}/Document.7z" "ZIP|481|${module_archives}/QxVideoSDK.7z"
             "ZIP|246|${module_archives}/WebService.7z"
-  DEPENDS ${module_test_depends})
+  ENV "SETUP_STUB_SERVICE=$<TARGET_FILE:stub_service>"
+  DEPENDS ${module_test_depends} stub_service)
 target_link_libraries(openapi_tests PRIVATE setup_recipe_support)
 
 # The streaming and device-access servers of the platform and the streaming-only server.
