@@ -20,7 +20,8 @@ namespace {
 
 constexpr int kInstallNow = 1120, kLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
               kCustomToggle = 1206, kProgramPath = 1183, kInstallingProgress = 1121, kFinishButton = 1123,
-              kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kLater = 1197, kUpgrade = 1120;
+              kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kLater = 1197, kUpgrade = 1120,
+              kUninstallProgress = 1121;
 constexpr const char* kVersion = "1.7.0";  // of the client build's configuration document
 constexpr const char* kPayloadFile = "\\Client\\ClientVersion.txt";
 
