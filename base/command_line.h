@@ -22,8 +22,8 @@ std::string systemFolder();
 // A program of the system folder by full path: systemProgram("xcopy") is "<system>\xcopy.exe".
 std::string systemProgram(const std::string& name);
 
-// The one quoting rule: the text enclosed in double quotes, an inner quote written \" (no path holds
-// one; paths from outside are refused before they get here). Backslashes stay as they are: a batch
+// The one quoting rule: the text enclosed in double quotes, an inner quote written \" (a Windows
+// path cannot hold one). Backslashes stay as they are: a batch
 // script reads %~1 literally, so a folder ending in "\" reaches it unchanged. (A program parsing its
 // command line the C runtime's way would read a final \" as a quote: no program is given such a
 // folder directly.)
