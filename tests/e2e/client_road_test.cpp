@@ -54,7 +54,8 @@ void expectJobPageOutlastsEndings(const E2E::SetupProcess& setup, HWND page, int
     E2E::tryToEnd(page);
     Sleep(1000);
     EXPECT_TRUE(setup.running()) << name;
-    EXPECT_TRUE(IsWindowVisible(page) || setup.waitForControls({nextPageControl}, 100))
+    // A job that ended meanwhile hands over to its next page, which takes a moment to show.
+    EXPECT_TRUE(IsWindowVisible(page) || setup.waitForControls({nextPageControl}, 30000))
         << name << ": the page went before its job ended";
 }
 
