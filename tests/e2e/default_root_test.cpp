@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "driver.h"
 #include "engine/regedit_info.h"
+#include "foundation/exit_codes.h"
 #include "foundation/product_tables.h"
 #include "test_support.h"
 
@@ -74,10 +75,11 @@ void removeThroughTheWizard(const std::string& exe) {
     ASSERT_NE(last, nullptr) << "the removal ends on a page";
 }
 
-void silentInstall(const std::string& exe) {
+// `code`: what a successful silent run ends with (OpenAPI's asks for a restart).
+void silentInstall(const std::string& exe, DWORD code = SetUp::kExitSuccess) {
     E2E::SetupProcess setup("s", exe);
     ASSERT_TRUE(setup.started());
-    EXPECT_EQ(setup.waitForExit(900000), 0u) << "a silent run ends by itself";
+    EXPECT_EQ(setup.waitForExit(900000), code) << "a silent run ends by itself";
 }
 
 }  // namespace
@@ -110,7 +112,7 @@ TEST(DefaultRoot, TheOpenApiBundleRunsEveryScriptOfItsRoad) {
     const std::string exe = E2E::setupAsProduct("OpenAPI_brand0");
     ASSERT_FALSE(exe.empty());
     markerFolder();
-    silentInstall(exe);
+    silentInstall(exe, SetUp::kExitRestartRequired);
     const std::string bundle = kRoot + "\\ZOR Servers\\OpenAPI\\";
     expectRan({bundle + "jre\\script\\jdk\\preinstall.bat", bundle + "jre\\script\\jdk\\postinstall.bat",
                bundle + "nodejs\\script\\nodejs\\preinstall.bat", bundle + "nodejs\\script\\nodejs\\postinstall.bat",
