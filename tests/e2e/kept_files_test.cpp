@@ -128,7 +128,11 @@ TEST(KeptFiles, TheRemovalKeepsTheUserFilesAndTakesTheRest) {
               std::string::npos)
         << "the journal beside the uninstaller lists what the installation created:\n" << readFile(journal);
 
-    E2E::SetupProcess uninstall("", SetUp::productDataDir(SetUp::PT_Client) + "\\uninstall.exe");
+    // The uninstaller hands over to a copy of itself under the temporary folder.
+    E2E::SetupProcess original("", SetUp::productDataDir(SetUp::PT_Client) + "\\uninstall.exe");
+    E2E::SetupProcess uninstall = original.child();
+    ASSERT_TRUE(uninstall.started()) << "the uninstaller starts its copy";
+    EXPECT_EQ(original.waitForExit(30000), 0u);
     HWND maintenance = uninstall.waitForControls({kModify, kRepair, kRemove});
     ASSERT_NE(maintenance, nullptr);
     E2E::click(GetDlgItem(maintenance, kRemove));
