@@ -113,7 +113,11 @@ TEST(Image32Client, TheQuietInstallationIsRecordedInThe32BitViewAndItsUninstalle
 
     const std::string uninstaller = SetUp::productDataDir(SetUp::PT_Client) + "\\uninstall.exe";
     ASSERT_TRUE(Base::pathExists(uninstaller)) << uninstaller;
-    E2E::SetupProcess removal("", uninstaller);
+    // The uninstaller hands over to a copy of itself under the temporary folder.
+    E2E::SetupProcess original("", uninstaller);
+    E2E::SetupProcess removal = original.child();
+    ASSERT_TRUE(removal.started()) << "the uninstaller starts its copy";
+    EXPECT_EQ(original.waitForExit(300000), 0u);
     InstallRoad::removeThroughTheMaintenancePage(removal, "image32_client_");
     if (HasFatalFailure()) return;
     EXPECT_EQ(recordInView(SetUp::PT_Client, KEY_WOW64_32KEY), kNoRecord) << "no record is left";
