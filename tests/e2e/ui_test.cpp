@@ -579,15 +579,18 @@ TEST(Screens, EveryDialogOfTheWizardFrameworkInTheUsersLanguage) {
         Sleep(700);
         std::string path = E2E::saveScreenshot(host.window, language() + "/" + shot.name);
         EXPECT_FALSE(path.empty()) << shot.name;
-        E2E::Image image = E2E::captureClient(host.window);
-        ASSERT_FALSE(image.empty());
-        E2E::Image text = E2E::crop(image, shot.textArea.left, shot.textArea.top,
-                                    shot.textArea.right - shot.textArea.left, shot.textArea.bottom - shot.textArea.top);
-        EXPECT_GT(countPixels(text, [](uint32_t p) {
-                      int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-                      return r > 120 && g > 120 && b > 120;
-                  }),
-                  40)
-            << shot.name << ": no text drawn";
+        // Light text in its area; the waiting box redraws its line as the dots cycle, so a capture
+        // may fall between erasing and drawing: the text must show within a few cycles.
+        const auto textDrawn = [&] {
+            E2E::Image image = E2E::captureClient(host.window);
+            if (image.empty()) return false;
+            E2E::Image text = E2E::crop(image, shot.textArea.left, shot.textArea.top,
+                                        shot.textArea.right - shot.textArea.left, shot.textArea.bottom - shot.textArea.top);
+            return countPixels(text, [](uint32_t p) {
+                       int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+                       return r > 120 && g > 120 && b > 120;
+                   }) > 40;
+        };
+        EXPECT_TRUE(E2E::waitUntil(textDrawn, 3000)) << shot.name << ": no text drawn";
     }
 }
