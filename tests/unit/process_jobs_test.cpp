@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,6 +43,22 @@ namespace {
 std::string serviceOf(int moduleId) { return moduleId == 3 ? "SYS" : "StubModule" + std::to_string(moduleId); }
 
 bool serviceExists(const std::string& name) { return Base::CServerManager::instance().serviceExists(name); }
+
+// Deletes the stub services a test registered and waits until the service list no longer shows
+// them: a service marked for deletion stays listed while any handle to it is open, and a later
+// test's snapshot must not see it vanish.
+bool removeStubServices(std::initializer_list<int> modules) {
+    for (int module : modules)
+        if (serviceExists(serviceOf(module))) Base::CServerManager::instance().deleteService(serviceOf(module));
+    for (int i = 0; i < 100; ++i) {
+        const std::set<std::string> machine = machineSnapshot({});
+        bool listed = false;
+        for (int module : modules) listed = listed || machine.count("service " + serviceOf(module)) != 0;
+        if (!listed) return true;
+        Sleep(100);
+    }
+    return false;
+}
 
 // What the stub components saw: module ids in the order each thread installed them.
 struct Recorder {
@@ -236,6 +253,7 @@ TEST(ProcessJobs, ModifyRemovesADeselectedFeature) {
     // Clean-up for the next tests, itself checked: the removal of what is left empties the machine.
     modify.engine->removeLeftovers();
     EXPECT_FALSE(Base::pathExists(job.path));
+    EXPECT_TRUE(removeStubServices({0, 3, 4, 5, 6, 7, 8, 9, 10, 103})) << "deleted services leave the list";
 }
 
 // A modify that adds the stream servers where no platform record exists writes the record: that
@@ -253,6 +271,7 @@ TEST(ProcessJobs, AModifyThatWritesTheRecordReachesItsEndWithItsLastStep) {
     EXPECT_EQ(modify.reported.back(), 100);
     modify.engine->removeLeftovers();
     SetUp::CRegeditInfo().deleteRecord();
+    EXPECT_TRUE(removeStubServices({102, 103})) << "the stream servers' services are gone";
 }
 
 TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSnapshot) {
