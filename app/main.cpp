@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/setup_app.h"
+#include "base/system_library.h"
 
 namespace {
 // The text after the program name, as one untokenised string.
@@ -21,6 +22,8 @@ std::wstring argumentText() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // Before anything else: no library is looked for beside setup.exe or in the current folder.
+    Base::restrictLibrarySearch();
     CsetupApp app(argumentText());
     // The exit code of the road that ended here; the pages end the process with their own.
     return app.InitInstance();

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 
+#include "base/system_library.h"
 #include "base/text.h"
+#include "base/unique_handle.h"
 #include "foundation/single_instance.h"
 
 namespace Base {
@@ -31,6 +33,22 @@ bool readTable(ReadTable read, std::vector<unsigned char>& buffer) {
     return read(buffer.data(), &size) == NO_ERROR;
 }
 
+// The IP helper is not imported: it is no known system library, so an import would be resolved
+// beside setup.exe before wWinMain could restrict the search. It is loaded from the system folder.
+using ExtendedTableFn = DWORD(WINAPI*)(PVOID, PDWORD, BOOL, ULONG, int, ULONG);
+
+ExtendedTableFn ipHelperFunction(const char* name) {
+    // Kept for the life of the process, like every module the tables come from.
+    static const UniqueLibrary library(loadSystemLibrary(L"iphlpapi.dll"));
+    if (!library) return nullptr;
+    return reinterpret_cast<ExtendedTableFn>(reinterpret_cast<void*>(GetProcAddress(library.get(), name)));
+}
+
+DWORD readExtendedTable(const char* name, void* data, DWORD* size, int table) {
+    const ExtendedTableFn read = ipHelperFunction(name);
+    return read ? read(data, size, TRUE, AF_INET, table, 0) : ERROR_PROC_NOT_FOUND;
+}
+
 }  // namespace
 
 std::string formatIPv4(uint32_t networkOrderAddress) {
@@ -42,7 +60,7 @@ bool readTcpRows(std::vector<ConnectionRow>& rows) {
     std::vector<unsigned char> buffer;
     bool ok = readTable(
         [](void* data, DWORD* size) {
-            return GetExtendedTcpTable(data, size, TRUE, AF_INET, TCP_TABLE_OWNER_PID_ALL, 0);
+            return readExtendedTable("GetExtendedTcpTable", data, size, TCP_TABLE_OWNER_PID_ALL);
         },
         buffer);
     if (!ok) return false;
@@ -67,7 +85,7 @@ bool readUdpRows(std::vector<ConnectionRow>& rows) {
     std::vector<unsigned char> buffer;
     bool ok = readTable(
         [](void* data, DWORD* size) {
-            return GetExtendedUdpTable(data, size, TRUE, AF_INET, UDP_TABLE_OWNER_PID, 0);
+            return readExtendedTable("GetExtendedUdpTable", data, size, UDP_TABLE_OWNER_PID);
         },
         buffer);
     if (!ok) return false;

@@ -1,5 +1,6 @@
 #include "ui/controls/common_controls.h"
 
+#include "base/system_library.h"
 #include "base/unique_handle.h"
 
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
@@ -11,7 +12,7 @@ void CProgressCtrl::GetRange(int& lower, int& upper) const {
 
 bool CRichEditCtrl::loadLibrary() {
     // Loaded once for the life of the process: the window class must outlive every page.
-    static Base::UniqueLibrary library(::LoadLibraryW(L"riched20.dll"));
+    static Base::UniqueLibrary library(Base::loadSystemLibrary(L"riched20.dll"));
     return static_cast<bool>(library);
 }
 
