@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/file_utils.h"
+#include "base/system_library.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "foundation/single_instance.h"
@@ -20,14 +21,20 @@ constexpr const char* kDumpFilePrefix = "\\CrushDump_";
 constexpr const char* kDumpFileExtension = ".dmp";
 constexpr size_t kExeExtensionLength = 4;  // ".exe"
 constexpr const wchar_t* kHomePathVariable = L"homepath";
-constexpr const wchar_t* kDbgHelpLibrary = L"DbgHelp.dll";
-constexpr const wchar_t* kKernel32Library = L"kernel32.dll";
+constexpr const wchar_t* kDbgHelpLibrary = L"dbghelp.dll";
+// The entries that register an unhandled-exception filter: kernel32's (on newer systems a stub
+// that jumps on) and kernelbase's, which code may call directly.
+constexpr const wchar_t* kFilterRegistrationModules[] = {L"kernel32.dll", L"kernelbase.dll"};
 constexpr const char* kMiniDumpWriteDumpName = "MiniDumpWriteDump";
 constexpr const char* kSetFilterName = "SetUnhandledExceptionFilter";
-// Full memory, handle data, unloaded modules, full memory info, thread info.
-constexpr DWORD kDumpType = MiniDumpWithFullMemory | MiniDumpWithHandleData | MiniDumpWithUnloadedModules |
-                            MiniDumpWithFullMemoryInfo | MiniDumpWithThreadInfo;
-static_assert(kDumpType == 0x1826, "dump type");
+// The threads with their stacks and the memory their stacks point to, the handles and the
+// unloaded modules: enough to read the crash, without the process's whole memory (and so without
+// whatever secrets it holds, nor minutes of writing while the process hangs).
+constexpr DWORD kDumpType =
+    MiniDumpWithIndirectlyReferencedMemory | MiniDumpWithHandleData | MiniDumpWithUnloadedModules | MiniDumpWithThreadInfo;
+static_assert(kDumpType == 0x1064, "dump type");
+// How long a faulting thread waits for the writer before default handling goes on without a dump.
+constexpr DWORD kDumpWaitMs = 120000;
 
 using MiniDumpWriteDumpFn = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE, PMINIDUMP_EXCEPTION_INFORMATION,
                                           PMINIDUMP_USER_STREAM_INFORMATION, PMINIDUMP_CALLBACK_INFORMATION);
@@ -127,20 +134,92 @@ std::string executableStem() {
     return name.size() >= kExeExtensionLength ? name.substr(0, name.size() - kExeExtensionLength) : std::string();
 }
 
-void writeMiniDump(const std::string& path, EXCEPTION_POINTERS* exception) {
-    UniqueLibrary dbgHelp(LoadLibraryW(kDbgHelpLibrary));
-    if (!dbgHelp) return;
-    auto writeDump = reinterpret_cast<MiniDumpWriteDumpFn>(GetProcAddress(dbgHelp.get(), kMiniDumpWriteDumpName));
-    if (!writeDump) return;
-    UniqueHandle file(CreateFileW(toWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
-    if (!file) return;
-    MINIDUMP_EXCEPTION_INFORMATION info = {};
-    info.ThreadId = GetCurrentThreadId();
-    info.ExceptionPointers = exception;
-    info.ClientPointers = TRUE;
-    writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(), static_cast<MINIDUMP_TYPE>(kDumpType), &info,
-              nullptr, nullptr);
+bool isReparsePoint(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+
+// The dump file, made anew: a link or junction planted at the file or at one of its folders would
+// send the write elsewhere (a system file, with this process's rights). A link at the file is
+// removed (the link, not what it points to); a link at a folder means no dump.
+UniqueHandle createDumpFile(const std::string& path) {
+    const std::wstring file = toWide(path);
+    for (size_t slash = file.find(L'\\', 3); slash != std::wstring::npos; slash = file.find(L'\\', slash + 1))
+        if (isReparsePoint(file.substr(0, slash))) return UniqueHandle();
+    if (isReparsePoint(file) || GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        if (!DeleteFileW(file.c_str())) return UniqueHandle();
+    }
+    // CREATE_NEW: a link planted between the deletion and here makes the open fail, not follow it.
+    return UniqueHandle(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH | FILE_FLAG_OPEN_REPARSE_POINT,
+                                    nullptr));
+}
+
+// What a faulting thread hands to the writer thread.
+struct CrashRequest {
+    EXCEPTION_POINTERS* exception = nullptr;
+    DWORD threadId = 0;
+};
+
+// The writer thread started at installation: a faulting thread may have no stack left and may hold
+// locks, so it only hands its exception over and waits; the work happens here.
+class DumpWriter {
+public:
+    bool start() {
+        crash_.reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+        written_.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        if (!crash_ || !written_) return false;
+        thread_.reset(CreateThread(nullptr, 0, &DumpWriter::run, this, 0, nullptr));
+        return static_cast<bool>(thread_);
+    }
+    bool running() const { return static_cast<bool>(thread_); }
+
+    // Called on the faulting thread: only hands over and waits. The first fault is dumped; a
+    // fault on another thread meanwhile waits for that dump.
+    void dump(EXCEPTION_POINTERS* exception) {
+        if (InterlockedCompareExchange(&claimed_, 1, 0) == 0) {
+            request_.exception = exception;
+            request_.threadId = GetCurrentThreadId();
+            SetEvent(crash_.get());
+        }
+        WaitForSingleObject(written_.get(), kDumpWaitMs);
+    }
+
+private:
+    static DWORD WINAPI run(void* self) {
+        auto* writer = static_cast<DumpWriter*>(self);
+        // Loaded now, from the system folder, so that a crash needs no loader work.
+        UniqueLibrary dbgHelp(loadSystemLibrary(kDbgHelpLibrary));
+        auto writeDump = dbgHelp ? reinterpret_cast<MiniDumpWriteDumpFn>(reinterpret_cast<void*>(
+                                       GetProcAddress(dbgHelp.get(), kMiniDumpWriteDumpName)))
+                                 : nullptr;
+        WaitForSingleObject(writer->crash_.get(), INFINITE);
+        const std::string path = CCrashHandler::instance().dumpPath();
+        OutputDebugStringA(path.c_str());
+        if (!path.empty() && writeDump) writer->write(writeDump, path);
+        SetEvent(writer->written_.get());
+        return 0;
+    }
+
+    void write(MiniDumpWriteDumpFn writeDump, const std::string& path) {
+        UniqueHandle file = createDumpFile(path);
+        if (!file) return;
+        MINIDUMP_EXCEPTION_INFORMATION info = {};
+        info.ThreadId = request_.threadId;
+        info.ExceptionPointers = request_.exception;
+        info.ClientPointers = FALSE;  // the pointers are valid in this process
+        writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(), static_cast<MINIDUMP_TYPE>(kDumpType),
+                  &info, nullptr, nullptr);
+    }
+
+    UniqueHandle crash_, written_, thread_;
+    CrashRequest request_;
+    volatile LONG claimed_ = 0;
+};
+
+DumpWriter& dumpWriter() {
+    static DumpWriter writer;  // lives until the process ends: a crash may come at any time
+    return writer;
 }
 
 }  // namespace
@@ -151,12 +230,28 @@ CCrashHandler& CCrashHandler::instance() {
 }
 
 bool CCrashHandler::installCrashHandler() {
+    if (!dumpWriter().running()) dumpWriter().start();
     SetUnhandledExceptionFilter(&CCrashHandler::filter);
-    HMODULE kernel32 = GetModuleHandleW(kKernel32Library);  // loaded in every process: not ours to free
-    FARPROC registerFilter = kernel32 ? GetProcAddress(kernel32, kSetFilterName) : nullptr;
-    if (!registerFilter) return false;
-    return redirectFunction(reinterpret_cast<void*>(registerFilter),
-                            reinterpret_cast<const void*>(&ignoreFilterRegistration));
+    // Every entry present is redirected once (kernel32's may forward to kernelbase's very code).
+    void* redirected[2] = {};
+    size_t count = 0;
+    bool all = true;
+    for (const wchar_t* name : kFilterRegistrationModules) {
+        HMODULE module = GetModuleHandleW(name);  // loaded in every process: not ours to free
+        if (!module) {
+            if (name == kFilterRegistrationModules[0]) return false;
+            continue;  // a system without kernelbase
+        }
+        void* entry = reinterpret_cast<void*>(GetProcAddress(module, kSetFilterName));
+        if (!entry) {
+            all = false;
+            continue;
+        }
+        if (count == 1 && redirected[0] == entry) continue;
+        redirected[count++] = entry;
+        all = redirectFunction(entry, reinterpret_cast<const void*>(&ignoreFilterRegistration)) && all;
+    }
+    return all;
 }
 
 void CCrashHandler::enableCrashDumps(bool enabled) { enabled_ = enabled; }
@@ -175,9 +270,7 @@ std::string CCrashHandler::dumpPath() const {
 }
 
 LONG WINAPI CCrashHandler::filter(EXCEPTION_POINTERS* exception) {
-    std::string path = instance().dumpPath();
-    OutputDebugStringA(path.c_str());
-    if (!path.empty()) writeMiniDump(path, exception);
+    dumpWriter().dump(exception);
     return EXCEPTION_CONTINUE_SEARCH;
 }
 

@@ -1,5 +1,7 @@
 // The crash-dump writer armed at start-up: an unhandled exception leaves a minidump of the
 // installer under the public install_log folder, then the system's default handling follows.
+// The dump is written by a thread started with the handler; the faulting thread only hands its
+// exception over and waits.
 #pragma once
 
 #include <windows.h>
@@ -13,9 +15,9 @@ class CCrashHandler {
 public:
     static CCrashHandler& instance();
 
-    // Registers the dump filter and redirects kernel32's SetUnhandledExceptionFilter to a function
-    // that ignores the call, so that nothing loaded later replaces the filter.
-    // Result: whether that redirection was written.
+    // Starts the writer thread, registers the dump filter and redirects SetUnhandledExceptionFilter
+    // (kernel32's and kernelbase's entries) to a function that ignores the call, so that nothing
+    // loaded later replaces the filter. Result: whether every redirection was written.
     bool installCrashHandler();
     void enableCrashDumps(bool enabled);
 
@@ -23,7 +25,7 @@ public:
     // the Windows directory cannot be read or no "homepath" variable exists (whatever its case).
     std::string dumpPath() const;
 
-    // The unhandled-exception filter: writes the dump and lets the search go on (returns 0).
+    // The unhandled-exception filter: has the dump written and lets the search go on (returns 0).
     static LONG WINAPI filter(EXCEPTION_POINTERS* exception);
 
 private:

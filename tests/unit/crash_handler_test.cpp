@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <cwctype>
 #include <string>
+
+#include <windows.h>
+
+#include <dbghelp.h>
 
 #include "base/crash_handler.h"
 #include "base/file_utils.h"
@@ -52,8 +57,8 @@ void useQuickPostMortemDebugger() {
 }
 
 // Runs this program as a crashing child (see test_main.cpp) and returns its exit code.
-DWORD runCrashingChild(const std::wstring& homePathEntry) {
-    std::wstring commandLine = L"\"" + Base::toWide(selfPath()) + L"\" --crash";
+DWORD runCrashingChild(const std::wstring& homePathEntry, const wchar_t* crash = L"--crash") {
+    std::wstring commandLine = L"\"" + Base::toWide(selfPath()) + L"\" " + crash;
     std::wstring environment = environmentBlock(homePathEntry);
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
@@ -98,6 +103,32 @@ TEST(CrashHandler, CrashWritesAMiniDumpOnlyWhenHomePathExists) {
             EXPECT_EQ(readFile(dump).substr(0, 4), "MDMP");
         }
     }
+}
+
+// The dump type stands in the header's flags (MINIDUMP_HEADER.Flags, 8 bytes at offset 24).
+ULONG64 dumpFlags(const std::string& dump) {
+    const std::string bytes = readFile(dump);
+    ULONG64 flags = 0;
+    if (bytes.size() >= 32) memcpy(&flags, bytes.data() + 24, sizeof(flags));
+    return flags;
+}
+
+// A stack overflow leaves the faulting thread no room to load a library or write a file: the
+// writer thread started with the handler does that. The dump holds the threads and the memory they
+// point to, not the process's whole memory.
+TEST(CrashHandler, AStackOverflowIsDumpedByTheWriterThreadWithoutFullMemory) {
+    const std::string dump = expectedDumpPath();
+    useQuickPostMortemDebugger();
+    DeleteFileW(Base::toWide(dump).c_str());
+    // Wine ends an overflowed process with 0 after its handling; 3 and 4 tell of the guard.
+    const DWORD code = runCrashingChild(L"HomePath=\\users\\tester", L"--crash-overflow");
+    EXPECT_NE(code, 3u);
+    EXPECT_NE(code, 4u);
+    ASSERT_TRUE(Base::pathExists(dump)) << dump;
+    EXPECT_EQ(readFile(dump).substr(0, 4), "MDMP");
+    const ULONG64 flags = dumpFlags(dump);
+    EXPECT_EQ(flags & MiniDumpWithFullMemory, 0u) << std::hex << flags;
+    EXPECT_NE(flags & MiniDumpWithIndirectlyReferencedMemory, 0u) << std::hex << flags;
 }
 
 TEST(CrashHandler, DumpPathFollowsTheEnabledFlagAndHomePath) {

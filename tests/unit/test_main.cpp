@@ -2,6 +2,7 @@
 //   --sleep-ms=N   act as a child process that sleeps and exits (for the time-out tests); with
 //                  --pid-file=PATH first written before it: its process id, to find it afterwards
 //   --crash        act as a crashing child: arm the crash-dump handler, then fault (exit codes below)
+//   --crash-overflow  the same with a stack overflow
 // Otherwise runs GoogleTest with the process log writing into a scratch directory; a run in which
 // no test ran (a filter that matches nothing) fails.
 #include <gtest/gtest.h>
@@ -40,12 +41,39 @@ void guardAgainstEarlyExit() {
 
 LONG WINAPI replacingFilter(EXCEPTION_POINTERS*) { ExitProcess(kCrashFilterReplaced); }
 
-// Ends with the access violation's code when the dump filter ran and let default handling follow.
-int crashChild() {
+using SetFilterFn = LPTOP_LEVEL_EXCEPTION_FILTER(WINAPI*)(LPTOP_LEVEL_EXCEPTION_FILTER);
+
+// Registers the replacing filter through every entry a library might call.
+void tryToReplaceTheFilter() {
+    SetUnhandledExceptionFilter(replacingFilter);
+    for (const wchar_t* module : {L"kernel32.dll", L"kernelbase.dll"}) {
+        HMODULE loaded = GetModuleHandleW(module);
+        auto set = loaded ? reinterpret_cast<SetFilterFn>(
+                                reinterpret_cast<void*>(GetProcAddress(loaded, "SetUnhandledExceptionFilter")))
+                          : nullptr;
+        if (set) set(replacingFilter);
+    }
+}
+
+// Called through a pointer the compiler cannot see through, so the recursion stays.
+int (*volatile g_recurse)(int);
+int recurse(int depth) {
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(depth);
+    return g_recurse(depth + 1) + frame[0];
+}
+
+// Ends with the fault's own code when the dump filter ran and let default handling follow.
+// `overflow`: the fault is a stack overflow, which leaves the faulting thread almost no stack.
+int crashChild(bool overflow) {
     Base::CCrashHandler& handler = Base::CCrashHandler::instance();
     if (!handler.installCrashHandler()) return kCrashHandlerNotInstalled;
     handler.enableCrashDumps(true);
-    SetUnhandledExceptionFilter(replacingFilter);
+    tryToReplaceTheFilter();
+    if (overflow) {
+        g_recurse = recurse;
+        return g_recurse(0);
+    }
     static volatile int* volatile nowhere = nullptr;
     *nowhere = 1;
     return 0;
@@ -66,7 +94,8 @@ int main(int argc, char** argv) {
             Sleep(static_cast<DWORD>(std::atol(argv[i] + 11)));
             return 0;
         }
-        if (std::strcmp(argv[i], "--crash") == 0) return crashChild();
+        if (std::strcmp(argv[i], "--crash") == 0) return crashChild(false);
+        if (std::strcmp(argv[i], "--crash-overflow") == 0) return crashChild(true);
     }
     SetUp::CInstallLog& log = SetUp::CInstallLog::instance();
     log.setDirectory(TestSupport::makeScratchDir("process_log"));
