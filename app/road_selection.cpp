@@ -20,6 +20,7 @@
 #include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
+#include "foundation/outside_value.h"
 #include "foundation/product_config.h"
 #include "ui/configuration_dlg.h"
 #include "ui/second_install_dlg.h"
@@ -104,6 +105,7 @@ int checkClientDirectory(const std::string& directory) {
         showTipKey("illegalpathtip");
         return SetUp::kExitInvalidParameter;
     }
+    SetUp::acceptOutsidePath(directory, "command line");
     const char* profile = std::getenv("USERPROFILE");
     if (!isElevated() && (!profile || directory.find(profile) == std::string::npos)) {
         SLOG_TEXT("no permission for install path: " + directory);

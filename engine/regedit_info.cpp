@@ -11,6 +11,7 @@
 #include "engine/install_options.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
+#include "foundation/outside_value.h"
 
 namespace SetUp {
 namespace {
@@ -110,8 +111,13 @@ std::string CRegeditInfo::displayVersion(int type, HKEY root) const {
 }
 
 std::string CRegeditInfo::installLocation(int type, HKEY root) const {
-    if (!recordExists(keyPath(type, root), root)) return std::string();
-    return readValue(Names::kInstallLocation, type, root);
+    const std::string path = keyPath(type, root);
+    if (!recordExists(path, root)) return std::string();
+    // Any user may write a record under HKEY_CURRENT_USER; the location becomes command lines and
+    // deletion targets.
+    const char* rootName = root == HKEY_CURRENT_USER ? "HKEY_CURRENT_USER\\" : "HKEY_LOCAL_MACHINE\\";
+    return acceptOutsidePath(readValue(Names::kInstallLocation, type, root),
+                             std::string("uninstall record ") + rootName + path + "\\" + Names::kInstallLocation);
 }
 
 std::string clientRecordLocation(bool machineWide) {

@@ -24,6 +24,7 @@
 #include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
+#include "foundation/outside_value.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 
@@ -65,6 +66,13 @@ std::string readXmlText(const std::string& file, std::initializer_list<const cha
     std::string text;
     readXmlFile(file, [&](const tinyxml2::XMLElement& root) { text = textAt(root, names); });
     return text;
+}
+
+// A folder named by a settings file: the database folder is deleted on removal.
+std::string readXmlPath(const std::string& file, std::initializer_list<const char*> names) {
+    std::string element;
+    for (const char* name : names) element += std::string(element.empty() ? "" : "/") + name;
+    return acceptOutsidePath(readXmlText(file, names), "settings file " + file + " " + element);
 }
 
 bool olderThan(const std::string& installed, const char* version) {
@@ -154,15 +162,15 @@ std::string CProcessMgr::dataPath() {
         else if (olderThan(installed, kLegacyFolderBefore))
             dataPath_ = root + kLegacyDataFolder;
         else if (olderThan(installed, kSysStorageSince))
-            dataPath_ = readXmlText(root + kZorStorageXml, {"DatabaseData", "Path"});
+            dataPath_ = readXmlPath(root + kZorStorageXml, {"DatabaseData", "Path"});
         else
-            dataPath_ = readXmlText(root + kSysStorageXml, {"DatabaseData", "Path"});
+            dataPath_ = readXmlPath(root + kSysStorageXml, {"DatabaseData", "Path"});
         break;
     case PT_ADS:
-        dataPath_ = readXmlText(root + kAdsStorageXml, {"DatabaseData", "Path"});
+        dataPath_ = readXmlPath(root + kAdsStorageXml, {"DatabaseData", "Path"});
         break;
     case PT_OpenAPI:
-        dataPath_ = readXmlText(root + kOpenApiStorageXml, {"PostgresSQL", "DatabaseDataPath"});
+        dataPath_ = readXmlPath(root + kOpenApiStorageXml, {"PostgresSQL", "DatabaseDataPath"});
         break;
     default:
         break;

@@ -8,6 +8,7 @@
 #include "app/setup_app.h"
 #include "base/file_utils.h"
 #include "base/install_path.h"
+#include "base/outside_path.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
 #include "base/text.h"
@@ -19,6 +20,7 @@
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
+#include "foundation/outside_value.h"
 #include "foundation/tip_presenter.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"
@@ -175,7 +177,10 @@ std::string platformInstallLocation() {
             (type != REG_SZ && type != REG_EXPAND_SZ))
             continue;
         std::wstring text(buffer);
-        if (!text.empty()) return Base::toNarrow(text);
+        if (!text.empty())
+            return SetUp::acceptOutsidePath(Base::toNarrow(text), "uninstall record HKEY_LOCAL_MACHINE\\" +
+                                                                      Base::toNarrow(key) + "\\" +
+                                                                      SetUp::RegeditNames::kInstallLocation);
     }
     return {};
 }
@@ -615,7 +620,9 @@ bool CStartDlg::collectSelection(std::vector<int>& features) {
 
 bool CStartDlg::acceptPath(const CPathEdit& edit, std::wstring& base) {
     base = edit.GetWindowText();
-    if (Base::isValidInstallPath(Base::toNarrow(base))) return true;
+    // A typed path also becomes a deletion target: a drive root or a system folder is no place.
+    const std::string typed = Base::toNarrow(base);
+    if (Base::isValidInstallPath(typed) && Base::checkOutsidePath(typed) == Base::PathFault::kNone) return true;
     tip(SetUp::translate("illegalpathtip"));
     return false;
 }
@@ -633,6 +640,7 @@ bool CStartDlg::takeExistingPlatformPaths(int installScenario) {
     SetUp::readXmlFile(location + kPlatformStorageXml, [&](const tinyxml2::XMLElement& root) {
         database = SetUp::textAt(root, {"DatabaseData", "Path"});
     });
+    database = SetUp::acceptOutsidePath(database, "settings file " + location + kPlatformStorageXml + " DatabaseData/Path");
     if (database.empty()) {
         SLOG("get database path failed!!!");
         return false;

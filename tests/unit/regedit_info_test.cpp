@@ -4,6 +4,7 @@
 
 #include "engine/install_options.h"
 #include "engine/regedit_info.h"
+#include "foundation/exit_codes.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_tables.h"
 #include "records_support.h"
@@ -182,7 +183,7 @@ TEST_F(RegeditInfo, ReadersTakeAtMost1023CharactersWithOrWithoutATerminator) {
     RegSetValueExW(key, L"DisplayName", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof(number));
     RegCloseKey(key);
 
-    EXPECT_EQ(std::string(1023, 'x'), info.installLocation(SetUp::PT_FULL, HKEY_LOCAL_MACHINE));
+    EXPECT_EQ(std::string(1023, 'x'), info.readValue(Names::kInstallLocation, SetUp::PT_FULL, HKEY_LOCAL_MACHINE));
     EXPECT_EQ("1.6.9", info.displayVersion(SetUp::PT_FULL, HKEY_LOCAL_MACHINE));
     EXPECT_EQ("", info.readValue(Names::kPublisher, SetUp::PT_FULL, HKEY_LOCAL_MACHINE));
     EXPECT_EQ("", info.readValue(Names::kDisplayName, SetUp::PT_FULL, HKEY_LOCAL_MACHINE));
@@ -219,11 +220,12 @@ TEST_F(RegeditInfo, CurrentLocationAndVersionFallBackAsTheProductRequires) {
         wipeRecords();
         for (const auto& record : c.records)
             seedRecord(record.first, guidOf(record.second.first),
-                       {{Names::kDisplayVersion, record.second.second}, {Names::kInstallLocation, record.second.second}});
+                       {{Names::kDisplayVersion, record.second.second},
+                        {Names::kInstallLocation, "D:\\v" + record.second.second}});
         Scope scope(c.perMachine);
         SetUp::CProductConfig config = makeConfig(c.product, 0);
         CRegeditInfo info(config);
-        EXPECT_EQ(c.location, info.currentInstallLocation());
+        EXPECT_EQ(c.location.empty() ? "" : "D:\\v" + c.location, info.currentInstallLocation());
         EXPECT_EQ(c.version, info.currentDisplayVersion());
     }
 }
@@ -346,3 +348,15 @@ TEST_F(RegeditInfo, InstalledModulesByProductRecordsAndServices) {
 }
 
 }  // namespace
+
+// Any user may write a record under HKEY_CURRENT_USER: a location that would break out of its
+// quotes ends the run with the rejected-value code before anyone uses it.
+TEST_F(RegeditInfo, AHostileLocationInAUserRecordEndsTheRun) {
+    NativeArch arch(kArch64);
+    SetUp::CProductConfig config = makeConfig("Client", 0);
+    seedRecord(Where::User, guidOf(1), {{Names::kInstallLocation, "C:\\x\" & calc.exe & \""}});
+    Scope scope(false);
+    CRegeditInfo info(config);
+    EXPECT_EXIT(info.installLocation(SetUp::PT_Client, HKEY_CURRENT_USER),
+                ::testing::ExitedWithCode(SetUp::kExitRejectedValue), "");
+}
