@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -42,6 +43,10 @@ enum FeatureId : int {
 std::vector<int> expandFeatures(const std::vector<int>& features, const FeatureFacts& facts);
 // The features a product's installed modules stand for (repair and modify).
 std::vector<int> installedFeatures(int productType, const std::vector<int>& modules);
+
+// The text of an element of a settings file that names a folder (the database folder, deleted on
+// removal), passed through the check of outside paths: a refused value ends the run.
+std::string readSettingsPath(const std::string& file, std::initializer_list<const char*> names);
 
 // Private messages the driving page posts to itself (wParam and lParam 0).
 constexpr UINT WM_INSTALL_DONE = WM_USER + 200;

@@ -68,13 +68,6 @@ std::string readXmlText(const std::string& file, std::initializer_list<const cha
     return text;
 }
 
-// A folder named by a settings file: the database folder is deleted on removal.
-std::string readXmlPath(const std::string& file, std::initializer_list<const char*> names) {
-    std::string element;
-    for (const char* name : names) element += std::string(element.empty() ? "" : "/") + name;
-    return acceptOutsidePath(readXmlText(file, names), "settings file " + file + " " + element);
-}
-
 bool olderThan(const std::string& installed, const char* version) {
     return Base::compareVersions(installed, version) == Base::kVersionOlder;
 }
@@ -126,6 +119,12 @@ bool CProcessMgr::isProductInstalled(int productType) const {
            regeditInfo_->recordExists(regeditInfo_->keyPath(productType, HKEY_CURRENT_USER), HKEY_CURRENT_USER);
 }
 
+std::string readSettingsPath(const std::string& file, std::initializer_list<const char*> names) {
+    std::string element;
+    for (const char* name : names) element += std::string(element.empty() ? "" : "/") + name;
+    return acceptOutsidePath(readXmlText(file, names), "settings file " + file + " " + element);
+}
+
 std::string CProcessMgr::removalFolder(const std::string& installPath) const {
     switch (CProductConfig::instance().productType()) {
     case PT_Client:
@@ -162,15 +161,15 @@ std::string CProcessMgr::dataPath() {
         else if (olderThan(installed, kLegacyFolderBefore))
             dataPath_ = root + kLegacyDataFolder;
         else if (olderThan(installed, kSysStorageSince))
-            dataPath_ = readXmlPath(root + kZorStorageXml, {"DatabaseData", "Path"});
+            dataPath_ = readSettingsPath(root + kZorStorageXml, {"DatabaseData", "Path"});
         else
-            dataPath_ = readXmlPath(root + kSysStorageXml, {"DatabaseData", "Path"});
+            dataPath_ = readSettingsPath(root + kSysStorageXml, {"DatabaseData", "Path"});
         break;
     case PT_ADS:
-        dataPath_ = readXmlPath(root + kAdsStorageXml, {"DatabaseData", "Path"});
+        dataPath_ = readSettingsPath(root + kAdsStorageXml, {"DatabaseData", "Path"});
         break;
     case PT_OpenAPI:
-        dataPath_ = readXmlPath(root + kOpenApiStorageXml, {"PostgresSQL", "DatabaseDataPath"});
+        dataPath_ = readSettingsPath(root + kOpenApiStorageXml, {"PostgresSQL", "DatabaseDataPath"});
         break;
     default:
         break;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the shipped installer image: a PE32 (i386) GUI executable that carries the named
-resources and a manifest asking for the given execution level.
+resources and a manifest asking for the given execution level, and that imports only the listed
+libraries (each resolved before wWinMain can restrict the loader's search: see README.md).
 
-usage: check-pe-image.py setup.exe --level highestAvailable TYPE/ID [TYPE/ID ...]
+usage: check-pe-image.py setup.exe --level highestAvailable --imports a.dll,b.dll TYPE/ID [TYPE/ID ...]
 TYPE is a resource type name ("XML", "EXE", "ZIP") or a number (24 is the manifest)."""
 import argparse
 import struct
@@ -12,6 +13,7 @@ IMAGE_FILE_MACHINE_I386 = 0x14C
 PE32_MAGIC = 0x10B
 SUBSYSTEM_WINDOWS_GUI = 2
 RESOURCE_DIRECTORY_INDEX = 2
+IMPORT_DIRECTORY_INDEX = 1
 
 
 class Image:
@@ -26,6 +28,7 @@ class Image:
         self.subsystem = struct.unpack_from("<H", data, opt + 68)[0]
         dirs = opt + (96 if self.magic == PE32_MAGIC else 112)
         self.resource_rva, self.resource_size = struct.unpack_from("<II", data, dirs + 8 * RESOURCE_DIRECTORY_INDEX)
+        self.import_rva = struct.unpack_from("<I", data, dirs + 8 * IMPORT_DIRECTORY_INDEX)[0]
         self.sections = []
         for i in range(sections):
             base = opt + opt_size + 40 * i
@@ -37,6 +40,19 @@ class Image:
             if va <= rva < va + size:
                 return raw + rva - va
         raise ValueError("rva outside sections: %#x" % rva)
+
+    def imports(self):
+        """Names of the libraries the import directory lists, in lower case."""
+        names = []
+        at = self.offset(self.import_rva) if self.import_rva else None
+        while at is not None:
+            name_rva = struct.unpack_from("<I", self.data, at + 12)[0]
+            if not name_rva:
+                break
+            start = self.offset(name_rva)
+            names.append(self.data[start:self.data.index(b"\0", start)].decode("ascii").lower())
+            at += 20
+        return names
 
     def _name(self, root, value):
         if value & 0x80000000:
@@ -75,6 +91,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("image")
     parser.add_argument("--level", required=True)
+    parser.add_argument("--imports", required=True, help="comma-separated libraries the image may import")
     parser.add_argument("wanted", nargs="+", type=parse_wanted)
     args = parser.parse_args()
 
@@ -96,6 +113,11 @@ def main():
     for needle in ("Microsoft.Windows.Common-Controls", 'version="6.0.0.0"', "<dpiAware"):
         if needle not in manifest:
             failures.append("manifest lacks %s" % needle)
+
+    allowed = {name.lower() for name in args.imports.split(",")}
+    for name in image.imports():
+        if name not in allowed:
+            failures.append("imports %s, which the loader would look for beside the image" % name)
 
     print("%s: PE machine %#x, magic %#x, subsystem %d, %d resources"
           % (args.image, image.machine, image.magic, image.subsystem, len(resources)))

@@ -9,6 +9,7 @@
 #include "base/unique_handle.h"
 #include "engine/process_mgr.h"
 #include "engine/regedit_info.h"
+#include "foundation/exit_codes.h"
 #include "foundation/product_tables.h"
 #include "records_support.h"
 #include "test_support.h"
@@ -77,4 +78,22 @@ TEST(ProcessRemoval, ProcessesAreFoundByNameAndEnded) {
     EXPECT_EQ(code, 0u);
     EXPECT_FALSE(SetUp::ProcessKiller::isProcessRunning("sleeper_child.exe"));
     EXPECT_FALSE(SetUp::ProcessKiller::killProcess("sleeper_child.exe"));
+}
+
+// The database folder a settings file names is deleted on removal: a drive root, the Windows
+// folder or a value that breaks out of its quotes ends the run before anything is deleted.
+TEST(ProcessRemoval, ADatabaseFolderFromASettingsFileIsCheckedBeforeUse) {
+    const std::string file = makeScratchDir("settings") + "\\Storage.xml";
+    auto storage = [&](const std::string& path) {
+        writeFile(file, "<Storage><DatabaseData><Path>" + path + "</Path></DatabaseData></Storage>");
+    };
+    storage("D:\\PG Data");
+    EXPECT_EQ(SetUp::readSettingsPath(file, {"DatabaseData", "Path"}), "D:\\PG Data");
+    for (const char* hostile : {"C:\\", "C:\\Windows", "C:\\Windows\\System32", "C:\\x\" &amp; calc.exe &amp; \"",
+                                "C:\\PG\\..\\Windows"}) {
+        SCOPED_TRACE(hostile);
+        storage(hostile);
+        EXPECT_EXIT(SetUp::readSettingsPath(file, {"DatabaseData", "Path"}),
+                    ::testing::ExitedWithCode(SetUp::kExitRejectedValue), "");
+    }
 }
