@@ -20,24 +20,15 @@
 #include "test_support.h"
 
 using namespace TestSupport;
+using E2E::clearMarkers;
+using E2E::markerFolder;
+using E2E::markers;
 
 namespace {
 
 constexpr int kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kFinishButton = 1123,
               kRestartTitle = 1033;
 const std::string kRoot = "C:\\Program Files (x86)\\Zelvanthor";
-
-// The folder the markers go to, set for this process and so inherited by setup.exe and all it starts.
-const std::string& markerFolder() {
-    static const std::string folder = [] {
-        const std::string made = makeScratchDir("markers");
-        SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", Base::toWide(made).c_str());
-        return made;
-    }();
-    return folder;
-}
-
-std::set<std::string> markers() { return fileNames(markerFolder()); }
 
 // Every path whose marker is missing, and the markers that were there, for the failure message.
 void expectRan(const std::vector<std::string>& paths, const std::string& road) {
@@ -46,10 +37,6 @@ void expectRan(const std::vector<std::string>& paths, const std::string& road) {
     for (const std::string& name : found) all += "\n  " + name;
     for (const std::string& path : paths)
         EXPECT_EQ(found.count(markerOf(path)), 1u) << road << ": did not run: " << path << "\nran:" << all;
-}
-
-void clearMarkers() {
-    for (const std::string& name : markers()) DeleteFileW(Base::toWide(markerFolder() + "\\" + name).c_str());
 }
 
 std::string tempFolder() { return Base::tempDir(); }

@@ -580,4 +580,19 @@ bool leaveFreeOnDriveC(int megabytes) {
     return true;
 }
 
+const std::string& markerFolder() {
+    static const std::string folder = [] {
+        const std::string made = TestSupport::makeScratchDir("markers");
+        SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", Base::toWide(made).c_str());
+        return made;
+    }();
+    return folder;
+}
+
+std::set<std::string> markers() { return TestSupport::fileNames(markerFolder()); }
+
+void clearMarkers() {
+    for (const std::string& name : markers()) DeleteFileW(Base::toWide(markerFolder() + "\\" + name).c_str());
+}
+
 }  // namespace E2E

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,5 +150,12 @@ bool leaveFreeOnDriveC(int megabytes);
 bool releaseDriveC();
 // A Unix path as a Windows path through drive Z: (Windows paths are returned as they are).
 std::string windowsPath(const std::string& unixPath);
+
+// The folder test stand-ins leave their markers in (tools/test_marker.h): made on first use and set
+// as SETUP_TEST_MARKERS for this process, and so inherited by setup.exe and all it starts.
+const std::string& markerFolder();
+// Names of the markers there now.
+std::set<std::string> markers();
+void clearMarkers();
 
 }  // namespace E2E

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_utils.h"
 #include "base/text.h"
+#include "foundation/product_tables.h"
+#include "test_support.h"
 
 namespace InstallRoad {
 
@@ -10,12 +13,22 @@ namespace {
 constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
               kFinishButton = 1123, kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120,
               kUninstallProgress = 1121;
+constexpr const char* kClientSettings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
 
 void screenshot(HWND page, const std::string& name) {
     Sleep(400);  // let the page finish painting
     E2E::saveScreenshot(page, name);
 }
 }  // namespace
+
+std::string seedTranslatableClient() {
+    const std::string client = TestSupport::makeScratchDir("UserClient");
+    TestSupport::seedProductRecord(SetUp::PT_Client, false, client, "1.7.0");
+    Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
+    TestSupport::writeFile(kClientSettings, "<?xml version=\"1.0\"?>\r\n<Setup>\r\n    <Translator>\r\n"
+                                            "        <Value>99</Value>\r\n    </Translator>\r\n</Setup>\r\n");
+    return client;
+}
 
 HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs) {
     return setup.waitForWindow(

@@ -15,6 +15,9 @@ HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs 
 // From the start page through the licence (ticked, then closed) until Install Now is enabled;
 // the start page, nullptr (and a failure) when a page did not come.
 HWND acceptLicence(const E2E::SetupProcess& setup);
+// A per-user client (1.7.0) with its settings file, so that the language pack has a product to
+// translate; the client's folder.
+std::string seedTranslatableClient();
 // From the start page through the licence (ticked, then closed) to Install Now.
 void startInstalling(const E2E::SetupProcess& setup);
 // Waits for the finish page of the job, presses Finish and expects the run to end with 0.

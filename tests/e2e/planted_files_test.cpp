@@ -26,6 +26,9 @@
 #include "test_support.h"
 
 using namespace TestSupport;
+using E2E::clearMarkers;
+using E2E::markerFolder;
+using E2E::markers;
 
 namespace {
 
@@ -35,21 +38,8 @@ constexpr const char* kRefusalText =
     "stopped and nothing was changed.";
 constexpr const char* kRejectOperation = "SetUp::acceptOutsidePath";
 constexpr const char* kNotShown = "message (not shown in an unattended run): ";
-constexpr const char* kClientSettings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
 
 bool english() { return GetSystemDefaultUILanguage() == 0x0409; }
-
-// The folder the markers go to, set for this process and so inherited by setup.exe and all it starts.
-const std::string& markerFolder() {
-    static const std::string folder = [] {
-        const std::string made = makeScratchDir("markers");
-        SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", Base::toWide(made).c_str());
-        return made;
-    }();
-    return folder;
-}
-
-std::set<std::string> markers() { return fileNames(markerFolder()); }
 
 std::string lowered(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -62,10 +52,6 @@ bool hasMarker(const std::string& path) {
     for (const std::string& name : markers())
         if (lowered(name) == lowered(markerOf(path))) return true;
     return false;
-}
-
-void clearMarkers() {
-    for (const std::string& name : markers()) DeleteFileW(Base::toWide(markerFolder() + "\\" + name).c_str());
 }
 
 std::string folderOf(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
@@ -104,15 +90,6 @@ std::string languagePackCopy() {
     const std::string exe = folder + "\\setup.exe";
     EXPECT_TRUE(CopyFileW(Base::toWide(E2E::setupExePath()).c_str(), Base::toWide(exe).c_str(), FALSE));
     return exe;
-}
-
-std::string seedClient() {
-    const std::string client = makeScratchDir("UserClient");
-    seedProductRecord(SetUp::PT_Client, false, client, "1.7.0");
-    Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
-    writeFile(kClientSettings, "<?xml version=\"1.0\"?>\r\n<Setup>\r\n    <Translator>\r\n        <Value>99</Value>\r\n"
-                               "    </Translator>\r\n</Setup>\r\n");
-    return client;
 }
 
 void crashOnTheStartPage(const std::string& exe) {
@@ -164,7 +141,7 @@ TEST(PlantedFiles, NothingPlantedRunsOnTheLanguageRoadTheQuietClientOrACrash) {
     ASSERT_TRUE(SetCurrentDirectoryW(Base::toWide(workingFolder()).c_str()));
     clearMarkers();
 
-    seedClient();
+    InstallRoad::seedTranslatableClient();
     {
         E2E::SetupProcess setup("", language);
         InstallRoad::startInstalling(setup);

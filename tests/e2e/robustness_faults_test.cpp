@@ -177,16 +177,6 @@ std::string xmlText(const std::string& file, std::initializer_list<const char*> 
 
 std::string languageCode() { return SetUp::CComponent::languageCode(GetSystemDefaultUILanguage()); }
 
-// A per-user client of the current version at a fresh location, with its public settings file.
-std::string seedClient() {
-    const std::string client = makeScratchDir("UserClient");
-    seedProductRecord(SetUp::PT_Client, false, client, "1.7.0");
-    Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
-    writeFile(kClientSettings, "<?xml version=\"1.0\"?>\r\n<Setup>\r\n    <Translator>\r\n        <Value>99</Value>\r\n"
-                               "    </Translator>\r\n</Setup>\r\n");
-    return client;
-}
-
 // The server platform with its agent interface, whose settings the job also writes.
 std::string seedPlatform() {
     const std::string platform = makeScratchDir("Platform");
@@ -241,7 +231,7 @@ Base::UniqueHandle holdWithoutSharing(const std::string& path) {
 // settings files it had started on are whole.
 TEST(LanguageFaults, KilledWhileDeployingTheNextRunCompletesEveryFolder) {
     const std::string platform = seedPlatform();
-    const std::string client = seedClient();
+    const std::string client = InstallRoad::seedTranslatableClient();
     const size_t logFrom = todaysLogLines().size();
 
     E2E::SetupProcess setup;
@@ -261,7 +251,7 @@ TEST(LanguageFaults, KilledWhileDeployingTheNextRunCompletesEveryFolder) {
 // Two wizards started together: one takes the single-instance mutex, the other is refused and ends.
 // A third started while the job runs is refused as well; the first finishes untouched.
 TEST(LanguageFaults, TwoWizardsAtOnceOneIsRefusedAndTheOtherFinishes) {
-    const std::string client = seedClient();
+    const std::string client = InstallRoad::seedTranslatableClient();
     E2E::SetupProcess one, two;
     ASSERT_TRUE(one.started() && two.started());
     E2E::SetupProcess* winner = nullptr;
@@ -297,7 +287,7 @@ TEST(LanguageFaults, TwoWizardsAtOnceOneIsRefusedAndTheOtherFinishes) {
 // replaced: the run reports that folder, deploys the others, keeps the held file's bytes, and the
 // next run, once the file is free, completes.
 TEST(LanguageFaults, AFileHeldOpenIsReportedAndTheNextRunCompletes) {
-    const std::string client = seedClient();
+    const std::string client = InstallRoad::seedTranslatableClient();
     const std::string translations = client + kClientDeployments[0].target;
     Base::createDirectories(translations);
     writeFile(translations + "\\client_en_US.ts", "in use");
@@ -324,7 +314,7 @@ TEST(LanguageFaults, AFileHeldOpenIsReportedAndTheNextRunCompletes) {
 // replaced and the finish page, or kept and the incomplete deployment reported. (Windows refuses
 // to overwrite it; under Wine run as root the copy replaces it.)
 TEST(LanguageFaults, AReadOnlyFileIsReplacedOrReportedNeverClaimed) {
-    const std::string client = seedClient();
+    const std::string client = InstallRoad::seedTranslatableClient();
     const std::string translations = client + kClientDeployments[0].target;
     const std::string file = translations + "\\client_en_US.ts";
     Base::createDirectories(translations);
@@ -357,7 +347,7 @@ TEST(LanguageFaults, AReadOnlyFileIsReplacedOrReportedNeverClaimed) {
 // last step lines.
 TEST(CrashDiagnosis, ACrashDuringTheJobLeavesADumpAndTheLogShowsTheStep) {
     const std::string platform = seedPlatform();
-    seedClient();
+    InstallRoad::seedTranslatableClient();
     std::string exeName = E2E::setupExePath();
     exeName = exeName.substr(exeName.find_last_of('\\') + 1);
     const std::string dump =
