@@ -33,8 +33,10 @@ constexpr const char* kSetFilterName = "SetUnhandledExceptionFilter";
 constexpr DWORD kDumpType =
     MiniDumpWithIndirectlyReferencedMemory | MiniDumpWithHandleData | MiniDumpWithUnloadedModules | MiniDumpWithThreadInfo;
 static_assert(kDumpType == 0x1064, "dump type");
-// How long a faulting thread waits for the writer before default handling goes on without a dump.
-constexpr DWORD kDumpWaitMs = 120000;
+// How long a faulting thread waits for the writer before default handling goes on without a dump:
+// generous, since ending the process early loses the dump, and a loaded machine under Wine takes
+// minutes.
+constexpr DWORD kDumpWaitMs = 600000;
 
 using MiniDumpWriteDumpFn = BOOL(WINAPI*)(HANDLE, DWORD, HANDLE, MINIDUMP_TYPE, PMINIDUMP_EXCEPTION_INFORMATION,
                                           PMINIDUMP_USER_STREAM_INFORMATION, PMINIDUMP_CALLBACK_INFORMATION);
