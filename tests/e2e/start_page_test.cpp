@@ -491,8 +491,6 @@ TEST(StartPage, OpenApiViewsFollowThePlatformParts) {
     const std::string platform = "C:\\StartPage\\OpenApiPlatform\\Zelvanthor";
     const std::string sac = "C:\\StartPage\\OpenApiSac\\Zelvanthor";
     const std::string sysDatabase = "D:\\PG From SYS";
-    writeFile(platform + "\\ZOR Servers\\SYS\\maintain\\Storage.xml",
-              "<Storage><DatabaseData><Path>" + sysDatabase + "</Path></DatabaseData></Storage>");
     auto systemServer = [](bool present) {
         Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
         ASSERT_TRUE(manager);
@@ -534,6 +532,9 @@ TEST(StartPage, OpenApiViewsFollowThePlatformParts) {
         if (view.platformRecord) seedProductRecord(SetUp::PT_FULL, true, platform, "1.7.0");
         if (view.sacRecord) seedProductRecord(SetUp::PT_SAC, true, sac, "1.7.0");
         systemServer(view.systemServer);
+        Base::createDirectories(platform + "\\ZOR Servers\\SYS\\maintain");
+        writeFile(platform + "\\ZOR Servers\\SYS\\maintain\\Storage.xml",
+                  "<Storage><DatabaseData><Path>" + sysDatabase + "</Path></DatabaseData></Storage>");
 
         E2E::SetupProcess setup("", productSetup("OpenAPI_brand0"));
         HWND start = openStartPage(setup);
@@ -558,8 +559,13 @@ TEST(StartPage, OpenApiViewsFollowThePlatformParts) {
         }
         hideCustomView(start);
         acceptLicence(setup, start);
-        E2E::clickControl(start, kInstallNow);
-        EXPECT_TRUE(installingPageOpens(setup)) << "Install Now is accepted";
+        // The ended job of the previous view may still have left something in the bundle's folder:
+        // the question about it is answered "go on without clearing".
+        const std::string asked = installNowAnswering(setup, start, IDCANCEL, 5000);
+        std::string steps;
+        for (const std::string& line : splitLines(todaysLog()))
+            if (line.find("CStartDlg::") != std::string::npos) steps += "\n" + line;
+        EXPECT_TRUE(installingPageOpens(setup)) << "Install Now is accepted; asked: " << asked << steps;
         EXPECT_TRUE(logGetsOptions(view.program, view.database, "10", 0));
     }
     systemServer(false);

@@ -54,7 +54,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t*, int) {
         if (line.rfind("szDir=", 0) == 0) folder = line.substr(6);
     }
     if (!folder.empty()) CreateDirectoryA(folder.c_str(), nullptr);
-    std::ofstream out(narrow(ownFolder()) + "\\player_install.txt", std::ios::trunc);
+    std::ofstream out(narrow(ownFolder()) + "\\player_install.txt", std::ios::binary | std::ios::trunc);
     out << "szDir=" << folder << "\r\nresponse=" << narrow(response) << "\r\n";
     return out ? 0 : 1;
 }
