@@ -6,6 +6,7 @@
 
 #include "app/install_checks.h"
 #include "app/installed_state.h"
+#include "app/openapi_scenario.h"
 #include "app/setup_app.h"
 #include "base/disk_space.h"
 #include "base/file_utils.h"
@@ -76,6 +77,13 @@ std::string defaultProgramDir() {
 // The pages end the process with the exit code of their ending; a page chain that returns here
 // ended without installing anything.
 int runStartPage(int productType) {
+    SETUP_LOG_NAME("CsetupApp::InitInstance");
+    if (productType == SetUp::PT_OpenAPI) {
+        // The OpenAPI page takes its view from the installation options: what of the platform is here.
+        const int scenario = SetUp::openApiScenario(SetUp::openApiFactsOfThisMachine());
+        SetUp::CInstallOptions::instance().setOpenApiScenario(scenario);
+        SLOG("OpenAPI install scenario %d", scenario);
+    }
     CStartDlg start;
     for (const auto& row : kStartScenarios)
         if (row.productType == productType) start.setInstallScenario(row.installScenario);

@@ -10,6 +10,7 @@
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "components/agent_services.h"
 #include "components/component.h"
 #include "engine/menu_and_desk.h"
 #include "engine/regedit_info.h"
@@ -204,6 +205,10 @@ DWORD agentState() {
 
 bool hotSpare(int installMode) { return installMode == 1 || installMode == 2; }
 
+ServiceProbe serviceProbe() {
+    return [](const std::string& name) { return Base::CServerManager::instance().serviceExists(name); };
+}
+
 }  // namespace
 
 void CComponent::agentInstalling() {
@@ -330,10 +335,23 @@ void CComponent::StartWatchDogService() const {
     if (isUpgrade() && versionBefore(previousVersion(), kOldLayoutBefore)) {
         for (const char* file : kOldServiceFiles) DeleteFileAndWait(services + file);
     }
+    // Written before the restart: the agent reads its list when it starts.
+    writeSupervisedServices(root_, serviceProbe());
     StopWatchDog();
     StartWatchDog();
     DeleteDirByCmd(agent + kOldServicesDir);
     openAgentGui();
+}
+
+void CComponent::RefreshSupervisedServices() const {
+    SETUP_LOG_NAME("SetUp::CComponent::RefreshSupervisedServices");
+    if (!Base::CServerManager::instance().serviceExists(kAgentService)) return;
+    writeSupervisedServices(root_, serviceProbe());
+    // A running agent would go on watching what was removed until it reads the list again.
+    if (agentState() != kServiceRunning) return;
+    SLOG_TEXT("restart TendAgent for its new list");
+    StopWatchDog();
+    StartWatchDog();
 }
 
 void CADSComponent::agentInstalling() {

@@ -10,6 +10,7 @@
 #include "components/component.h"
 #include "engine/menu_and_desk.h"
 #include "engine/regedit_info.h"
+#include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 
@@ -114,7 +115,17 @@ void CComponent::clientUninstall() {
 }
 
 void CComponent::InstallPlayer() const {
-    Base::liberateToTemp(kPlayerResponseFile, kPlayerResponseResourceId, "XML");
+    SETUP_LOG_NAME("SetUp::CComponent::InstallPlayer");
+    // A response file left by an earlier run would send the player somewhere else: only the one
+    // this run wrote is used.
+    if (!Base::liberateToTemp(kPlayerResponseFile, kPlayerResponseResourceId, "XML")) {
+        SLOG_TEXT(std::string(kPlayerResponseFile) + " is not exist");
+        return;
+    }
+    if (!Base::pathExists(root_ + kPlayerInstaller)) {
+        SLOG_TEXT(root_ + kPlayerInstaller + " is not exist");
+        return;
+    }
     const std::string response = Base::tempDir() + kPlayerResponseFile;
     const int line = FindLine(response, kPlayerDirKey, 1);
     ReplaceLine(response, std::string(kPlayerDirKey) + "=" + root_ + kPlayerDir, line);

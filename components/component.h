@@ -31,8 +31,12 @@ public:
     // Starts the agent at the end of a road when product and deployment allow it; opens its
     // interface when `launchGui` and it was started.
     void StartAgentAfterSetup(bool launchGui) const;
-    // After an installation: refreshes the agent's per-service files, restarts it, opens its interface.
+    // After an installation: refreshes the agent's per-service files and its list of supervised
+    // services, restarts it, opens its interface.
     void StartWatchDogService() const;
+    // After a removal: the agent's list of supervised services without what was removed; a running
+    // agent is restarted to read it. Nothing when the agent is not installed.
+    void RefreshSupervisedServices() const;
 
     // Control client (id 101): installs the video player silently with its response file.
     void InstallPlayer() const;
@@ -122,7 +126,7 @@ protected:
     void agentUninstall();
     void openAgentGui() const;
 
-    std::string resDir_ = "res";  // folder of the auxiliary scripts, inside the ZOR module's folder
+    std::string resDir_ = "res";  // where the auxiliary scripts come from: carried as resources, run from the temporary folder
     std::string buildVersion_;    // version of the product being installed
     bool streamSelected_ = false;
     bool serverSelected_ = false;

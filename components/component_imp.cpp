@@ -201,6 +201,8 @@ void CComponentImp::SetXmlAttribute(const std::string& file1, const std::string&
 }
 
 std::string CComponentImp::ComponentSubDir() const {
+    // Module 2 is "SMS" in the component table, but its archive and recipes use the folder "ZOR".
+    if (id_ == 2) return "ZOR";
     std::string name = componentNameById(id_);
     if (id_ == 101 || id_ == 102) return "..\\" + name;
     if (id_ >= 200 && id_ <= 207) return "OpenAPI\\" + name;

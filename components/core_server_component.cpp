@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/archiver.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/unique_handle.h"
@@ -71,7 +72,8 @@ constexpr const char* kTimeService = "w32time";
 constexpr const char* kTimeConfigKey = "SYSTEM\\CurrentControlSet\\services\\W32Time\\Config";
 constexpr const char* kNtpServerKey = "SYSTEM\\CurrentControlSet\\services\\W32Time\\TimeProviders\\NtpServer";
 constexpr DWORD kAnnounceAsTimeServer = 5;
-constexpr const char* kEnableNtpScript = "\\enable_ntp.bat";
+constexpr const char* kEnableNtpScript = "enable_ntp.bat";
+constexpr int kEnableNtpResource = 393;  // type "BAT"
 
 constexpr const char* kKeyUninstallProduct = "uninstallzelpro";
 
@@ -134,12 +136,14 @@ void CComponent::zorInstalled() {
         copyCertificates(CreateServer(kZorService, true), cert, {kServerCert});
     RunScriptInDir(kInstallScript, "", zor, "");
     manualStartWhenHotSpare(installMode(), kZorService);
-    SetPostgreSQLPath(root_ + kSysDir + kMaintainConfig);
+    // ZOR's own settings: the database path belongs in the file ZOR reads (SYS writes its own).
+    SetPostgreSQLPath(zor + kMaintainConfig);
     if (isRepair()) restoreCopy(zor + kMaintainStorage, true);
     writeDeploymentKind(installMode(), zor + kMaintainConfig);
-    // The auxiliary scripts lie in the module's folder: a folder relative to wherever setup.exe was
-    // started from is a place others can write.
-    if (serviceStopped(kTimeService)) RunNoWait(quoted(zor + "\\" + resDir_ + kEnableNtpScript));
+    // The installer carries the script ("res\enable_ntp.bat") and runs it from its own temporary
+    // folder: a folder relative to wherever setup.exe was started from is a place others can write.
+    if (serviceStopped(kTimeService) && Base::prepareHelper(kEnableNtpScript, kEnableNtpResource, "BAT"))
+        RunNoWait(quoted(Base::tempDir() + kEnableNtpScript));
 }
 
 void CComponent::zorUninstall() {
@@ -170,6 +174,10 @@ void CComponent::sysInstalled() {
         restoreCopy(cert + kDistributedCertRestored, true);
     } else {
         copyCertificates(CreateServer(kSysService, true), cert, {kServerCert, kDistributedCert});
+        // An upgrade from after 1.04.000 saved the distributed certificate but takes a new set like
+        // any upgrade: the copy it saved is not left behind beside the new certificate.
+        const std::string saved = backupPathOf(cert + kDistributedCert);
+        if (Base::pathExists(saved)) DeleteFileAndWait(saved);
     }
     if (isUpgrade())
         for (const char* file : kSysTakesFromZor) CopyFileAndWait(root_ + kZorDir + "\\" + file, sys + "\\" + file);

@@ -104,10 +104,11 @@ void CComponent::openApiInstalling() {
     const std::string bundle = root_ + kBundleDir;
     switch (id_) {
         case 200:
-            // A repair unpacks the runtime into an empty folder; the folder must be gone first.
-            if (isRepair() && Base::pathExists(bundle + kJreDir)) DeleteDirAndWait(bundle + kJreDir);
+            // The runtime's own removal scripts lie in its folder: they run before a repair empties
+            // it (the repair unpacks the runtime into an empty folder).
             RunScript(bundle + kJreScripts, kPreUninstall);
             RunScript(bundle + kJreScripts, kPostUninstall);
+            if (isRepair() && Base::pathExists(bundle + kJreDir)) DeleteDirAndWait(bundle + kJreDir);
             break;
         case 201:
             RunScript(bundle + kNodeScripts, kPreUninstall);

@@ -21,6 +21,8 @@ namespace {
 constexpr ModuleArchive kModuleArchives[] = {
     {0, "PostgreSQL9.6.13.7z", "\\ZOR Servers\\PostgreSQL9.6.13", 240},
     {1, "DBUpgradeTool.7z", "\\ZOR Servers\\DBUpgradeTool", 281},
+    // ZOR's recipes run its own "install.bat" and patch its own settings: it needs its archive.
+    {2, "ZOR.7z", "\\ZOR Servers\\ZOR", 283},
     {3, "SYS.7z", "\\ZOR Servers\\SYS", 282},
     {4, "ADS.7z", "\\ZOR Servers\\ADS", 237},
     {5, "WebService.7z", "\\ZOR Servers\\Web Service", 246},

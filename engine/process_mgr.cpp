@@ -67,6 +67,8 @@ constexpr int kLastPlatformModule = 10;
 constexpr int kUpgradeState = 3;
 constexpr uint16_t kDatabasePort = 5432;
 constexpr const char* kKeyUnpackFailed = "moduleunpackfailed";
+constexpr const char* kKeyExtracting = "IsDecompressedsuNCfHTuG";  // "Extracting %s..."
+constexpr int kAdsModule = 4;
 
 // The server platform's parallel groups (the database group is modules 0 and 1).
 const std::vector<int> kDatabaseGroup = {0, 1};
@@ -590,8 +592,12 @@ void CProcessMgr::installVideoPlayer(const std::string& path) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installVideoPlayer");
     if (isCancelled()) return;
     setStatusText(translate("InstallVSP"));
-    // The client component's video-player recipe is not wired to the engine yet.
-    SLOG_TEXT("video player recipe of " + path + " not available");
+    if (componentFactory_) {
+        // Stand-in modules of a test job: their client carries no player.
+        SLOG_TEXT("video player of " + path + " left to the substituted components");
+    } else {
+        CComponent(kClientModule, path).InstallPlayer();
+    }
     progressStep();
 }
 
@@ -612,13 +618,10 @@ void CProcessMgr::initDatabaseStep(const std::string& path) {
 }
 
 void CProcessMgr::startAgentService(const std::string& path) {
-    SETUP_LOG_NAME("SetUp::CProcessMgr::startAgentService");
     if (isCancelled()) return;
     if (Base::CServerManager::instance().serviceExists(kAgentService)) {
         setStatusText(Base::formatWide(translate("StartTheSServiceBamJzpDv").c_str(), Base::toWide(kAgentService).c_str()));
-        // The agent component's start recipe (refresh of its per-service files, restart, its
-        // interface) is not wired to the engine yet.
-        SLOG_TEXT("agent start recipe of " + path + " not available");
+        CComponent(kDatabaseModule, path).StartWatchDogService();
     }
     progressStep();
 }
@@ -642,9 +645,17 @@ void CProcessMgr::createShortcuts(const std::string& path) {
 }
 
 void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::UnzipAdsResource");
     if (isCancelled()) return;
-    if (CProductConfig::instance().productType() == PT_FULL && contains(features, kFeaturePlatform))
+    // The platform's servers and the stream servers alone both install modules of the ADS family
+    // (the stream servers the agent): their archives are staged once, before the groups start.
+    if (CProductConfig::instance().productType() == PT_FULL &&
+        (contains(features, kFeaturePlatform) || contains(features, kFeatureStream))) {
+        Base::Stopwatch clock;
+        setStatusText(Base::formatWide(translate(kKeyExtracting).c_str(), Base::toWide(componentNameById(kAdsModule)).c_str()));
         unrarADSComponentsToTempDir();
+        SLOG("unzip ads time is %d", clock.elapsedMilliseconds());
+    }
     progressStep();
 }
 

@@ -60,6 +60,7 @@ constexpr const char* kQvPlayerCache = "C:\\Users\\Public\\EXQvPlayer";
 constexpr const char* kWatchdogNames[] = {"TendAgentGUI.exe", "WatchDog.exe", "Watchdog.exe"};
 constexpr const wchar_t* kPlayerGroup = L"QvPlayer";
 constexpr int kDeleteTries = 5;
+constexpr int kAgentModule = 103;
 constexpr DWORD kDeleteRetryMs = 100;
 
 std::string readXmlText(const std::string& file, std::initializer_list<const char*> names) {
@@ -293,7 +294,8 @@ void CProcessMgr::uninstallJob() {
     stopRunningProcesses(installPath_);
     uninstallModules(modules, installPath_);
     regeditInfo_->deleteRecord();
-    // The agent's list of components is its own recipe, not part of this build yet.
+    // An agent another product keeps under this root stops watching what was removed.
+    CComponent(kAgentModule, installPath_).RefreshSupervisedServices();
     SLOG("uninstalled %d modules", static_cast<int>(modules.size()));
     if (rollback) {
         // The rollback removes what is left only after the module recipes have run: removing it

@@ -9,9 +9,10 @@ endif()
 set(SETUP_PAYLOAD_DIR "${CMAKE_BINARY_DIR}/payload")
 
 # Payload archives packed at build time from payload/<name>/ (7z, LZMA2). EXTRA files are added
-# at the archive's root (built programs the payload needs).
+# at the archive's root (built programs the payload needs); PLACED entries "<path in archive>=<file>"
+# put a built program into a subfolder of the archive under another name.
 function(setup_payload_archive name)
-  cmake_parse_arguments(A "" "" "EXTRA" ${ARGN})
+  cmake_parse_arguments(A "" "" "EXTRA;PLACED" ${ARGN})
   set(source "${CMAKE_CURRENT_SOURCE_DIR}/payload/${name}")
   set(archive "${SETUP_PAYLOAD_DIR}/${name}.7z")
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${source}/*")
@@ -19,13 +20,24 @@ function(setup_payload_archive name)
   foreach(file IN LISTS A_EXTRA)
     list(APPEND extra_commands COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" "${file}")
   endforeach()
+  set(placed_files "")
+  set(stage "${SETUP_PAYLOAD_DIR}/placed/${name}")
+  foreach(entry IN LISTS A_PLACED)
+    string(REPLACE "=" ";" parts "${entry}")
+    list(GET parts 0 inside)
+    list(GET parts 1 file)
+    list(APPEND placed_files "${file}")
+    list(APPEND extra_commands
+      COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${stage}/${inside}"
+      COMMAND ${CMAKE_COMMAND} -E chdir "${stage}" "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" "${inside}")
+  endforeach()
   add_custom_command(OUTPUT "${archive}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${SETUP_PAYLOAD_DIR}/modules"
     COMMAND ${CMAKE_COMMAND} -E rm -f "${archive}"
     COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" .
     ${extra_commands}
     WORKING_DIRECTORY "${source}"
-    DEPENDS ${inputs} ${A_EXTRA}
+    DEPENDS ${inputs} ${A_EXTRA} ${placed_files}
     COMMENT "Packing ${name}.7z")
   set_property(GLOBAL APPEND PROPERTY SETUP_PAYLOAD_ARCHIVES "${archive}")
 endfunction()
@@ -48,32 +60,39 @@ set(SETUP_MODULE_PAYLOADS
   "482|jre" "484|nodejs" "486|redis" "483|minio" "479|belvane" "485|OpenDataServer" "480|Document" "481|QxVideoSDK"
   # Storage access component
   "501|sac" "502|mdb"
-  # Database, its upgrade tool and the core servers (ZOR, module 2, has no archive)
-  "240|PostgreSQL9.6.13" "281|DBUpgradeTool" "282|SYS" "237|ADS" "285|KPS"
+  # Database, its upgrade tool, the core servers and the watchdog agent
+  "240|PostgreSQL9.6.13" "281|DBUpgradeTool" "283|ZOR" "282|SYS" "237|ADS" "285|KPS" "238|TendAgent"
 )
-# Built programs a module archive carries beside the stub service: SETUP_MODULE_EXTRA_<archive name>.
+# Built programs a module archive carries beside the stub service: SETUP_MODULE_EXTRA_<archive name>;
+# and in its subfolders: SETUP_MODULE_PLACED_<archive name> ("<path in archive>=<file>").
 set(SETUP_MODULE_EXTRA_DBUpgradeTool "${SETUP_DB_UPGRADE_TOOL_EXE}")
+set(SETUP_MODULE_PLACED_Client "3rdTools/QvPlayer.exe=${SETUP_PLAYER_STUB_EXE}")
 set(SETUP_MODULE_RESOURCES "")
 foreach(entry IN LISTS SETUP_MODULE_PAYLOADS)
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 id)
   list(GET parts 1 name)
-  setup_payload_archive("modules/${name}" EXTRA "${SETUP_STUB_SERVICE_EXE}" ${SETUP_MODULE_EXTRA_${name}})
+  setup_payload_archive("modules/${name}" EXTRA "${SETUP_STUB_SERVICE_EXE}" ${SETUP_MODULE_EXTRA_${name}}
+    PLACED ${SETUP_MODULE_PLACED_${name}})
   list(APPEND SETUP_MODULE_RESOURCES "ZIP|${id}|${SETUP_PAYLOAD_DIR}/modules/${name}.7z")
 endforeach()
 get_property(SETUP_PAYLOAD_ARCHIVES GLOBAL PROPERTY SETUP_PAYLOAD_ARCHIVES)
 add_custom_target(setup_payloads DEPENDS ${SETUP_PAYLOAD_ARCHIVES})
-add_dependencies(setup_payloads service_config stub_service db_upgrade_tool)
+add_dependencies(setup_payloads service_config stub_service db_upgrade_tool player_stub)
 
 # What a server or client build carries beyond the language pack: the recipes' helpers and the
 # modules. The language pack has no server module and stays lean; the end-to-end tests turn a copy
 # of it into another product with this kit (written to kits/server.txt, one "type|id|file" a line).
 set(SETUP_SERVER_KIT
   "BAT|392|${CMAKE_CURRENT_SOURCE_DIR}/payload/killprocess.bat"
+  # ZOR's time-server step ("res\enable_ntp.bat")
+  "BAT|393|${CMAKE_CURRENT_SOURCE_DIR}/payload/res/enable_ntp.bat"
   "ZIP|399|${SETUP_PAYLOAD_DIR}/OpensslCreateCert.7z"
   "EXE|422|${SETUP_SERVICE_CONFIG_EXE}"
   "ZIP|4|${SETUP_PAYLOAD_DIR}/CopyNoCover.7z"
   "XML|423|${CMAKE_CURRENT_SOURCE_DIR}/payload/SacConfig.xml"
+  # the video player's response file (its installer is in the client's archive)
+  "XML|388|${CMAKE_CURRENT_SOURCE_DIR}/payload/player/setup.iss"
   "BAT|471|${CMAKE_CURRENT_SOURCE_DIR}/resources/server/Qx_CheckInfo.bat"
   "XML|472|${CMAKE_CURRENT_SOURCE_DIR}/resources/server/ServerConfig.txt"
   ${SETUP_MODULE_RESOURCES})

@@ -44,6 +44,7 @@ constexpr const wchar_t* kProgramFolder = L":\\Program Files (x86)";
 constexpr const wchar_t* kDatabaseTail = L"\\ZOR Servers\\PGData";
 constexpr const wchar_t* kRoamingFolder = L"\\AppData\\Roaming\\";
 constexpr const char* kPlatformStorageXml = "\\ZOR Servers\\SYS\\maintain\\Storage.xml";
+constexpr const wchar_t* kDatabaseUnderRoot = L"\\ZOR Servers\\PGData";
 constexpr const char* kPlayerProcess = "QvPlayer.exe";
 constexpr const char* kAgentGuiProcess = "TendAgentGUI.exe";
 constexpr const char* kPlatformService = "SYS";
@@ -416,7 +417,7 @@ void CStartDlg::toggleCustomView() {
     else
         customToggle_.SetBitmaps(IDB_COLLAPSE_HOVER, IDB_COLLAPSE_PRESSED, IDB_COLLAPSE_NORMAL);
     customShown_ = !customShown_;
-    if (scenario() == 5) offerExistingServerLocation();
+    if (joinsExistingRoot()) offerExistingServerLocation();
     applyScenarioView();
 }
 
@@ -441,17 +442,27 @@ void CStartDlg::applyScenarioView() {
     ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+bool CStartDlg::joinsExistingRoot() const {
+    return scenario() == 5 || (productType_ == SetUp::PT_OpenAPI && scenario() == 2);
+}
+
 void CStartDlg::offerExistingServerLocation() {
     SetUp::CRegeditInfo records;
-    const bool hasPlatform = records.recordExists(records.keyPath(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE);
-    const bool hasOpenApi =
-        records.recordExists(records.keyPath(SetUp::PT_OpenAPI, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE);
-    if (!hasPlatform && !hasOpenApi) return;
-    Base::CServerManager& services = Base::CServerManager::instance();
-    // The storage access component joins the installation that owns the agent.
-    const bool takePlatform = services.serviceExists(kPlatformService) || !services.serviceExists(kAgentService);
-    const std::string location =
-        records.installLocation(takePlatform ? SetUp::PT_FULL : SetUp::PT_OpenAPI, HKEY_LOCAL_MACHINE);
+    std::string location;
+    if (productType_ == SetUp::PT_OpenAPI) {
+        // The bundle joins the storage access component's root: the two share its agent.
+        location = records.installLocation(SetUp::PT_SAC, HKEY_LOCAL_MACHINE);
+    } else {
+        const bool hasPlatform =
+            records.recordExists(records.keyPath(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE);
+        const bool hasOpenApi =
+            records.recordExists(records.keyPath(SetUp::PT_OpenAPI, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE);
+        if (!hasPlatform && !hasOpenApi) return;
+        Base::CServerManager& services = Base::CServerManager::instance();
+        // The storage access component joins the installation that owns the agent.
+        const bool takePlatform = services.serviceExists(kPlatformService) || !services.serviceExists(kAgentService);
+        location = records.installLocation(takePlatform ? SetUp::PT_FULL : SetUp::PT_OpenAPI, HKEY_LOCAL_MACHINE);
+    }
     if (location.empty()) return;
     programEdit_.SetWindowText(Base::toWide(location));
     programEdit_.EnableWindow(false);
@@ -674,8 +685,13 @@ bool CStartDlg::InstallProcess() {
     std::vector<int> features;
     if (!collectSelection(features)) return false;
     const int installScenario = scenario();
+    // The root the installation joins, also when the custom view was never opened.
+    if (joinsExistingRoot()) offerExistingServerLocation();
     if (installScenario != 3 && installScenario != 4 && !acceptPath(programEdit_, programBase_)) return false;
     if (installScenario != 4 && installScenario != 2 && !acceptPath(databaseEdit_, databaseBase_)) return false;
+    // View 2 of the bundle asks no database directory: its database lies under the root it joins,
+    // as the platform keeps its own (the default of the hidden edit would name another root).
+    if (productType_ == SetUp::PT_OpenAPI && installScenario == 2) databaseBase_ = programBase_ + kDatabaseUnderRoot;
     if (productType_ == SetUp::PT_OpenAPI && (installScenario == 3 || installScenario == 4) &&
         !takeExistingPlatformPaths(installScenario))
         return false;

@@ -43,6 +43,9 @@ private:
 
     void toggleCustomView();
     void applyScenarioView();
+    // The storage access component beside the platform or OpenAPI (view 5), and OpenAPI beside the
+    // storage access component (its view 2), go under the root of the installation they join.
+    bool joinsExistingRoot() const;
     void offerExistingServerLocation();
 
     void onServerBox();

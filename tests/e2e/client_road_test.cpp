@@ -111,6 +111,11 @@ TEST(ClientRoad, FreshInstallationThroughTheCustomView) {
     EXPECT_EQ(recordedLocation(), target);
     EXPECT_EQ(recordedVersion(), kVersion);
     EXPECT_TRUE(Base::pathExists(target + kPayloadFile)) << "the client module is unpacked";
+    // The stand-in player installer of the client's archive records the folder its response file named.
+    const std::string player = readFile(target + "\\Client\\3rdTools\\player_install.txt");
+    EXPECT_NE(player.find("szDir=" + target + "\\Client\\QvPlayer\r\n"), std::string::npos) << player;
+    EXPECT_NE(player.find("response=" + Base::tempDir() + "setup.iss\r\n"), std::string::npos) << player;
+    EXPECT_TRUE(Base::pathExists(target + "\\Client\\QvPlayer")) << "the player went where it was told";
 }
 
 TEST(ClientRoad, RepairPutsBackWhatWasDeleted) {

@@ -43,8 +43,18 @@ std::string recordedVersion() { return SetUp::CRegeditInfo().displayVersion(SetU
 bool serviceExists(const char* name) { return Base::CServerManager().serviceExists(name); }
 
 // The recommended-configuration page comes first on a machine below the recommendation: go on.
+// It shows only after the system check script, which takes long on a loaded machine: the first
+// of it and the start or upgrade page is waited for.
 void passConfigurationPage(const E2E::SetupProcess& setup) {
-    if (HWND configuration = setup.waitForControls({kConfigHeading, kConfigNext}, 5000)) {
+    HWND configuration = nullptr;
+    E2E::waitUntil(
+        [&] {
+            configuration = setup.waitForControls({kConfigHeading, kConfigNext}, 200);
+            return configuration || setup.waitForControls({kInstallNow, kCustomToggle}, 200) ||
+                   setup.waitForControls({kUpgrade, kLater}, 200) || !setup.running();
+        },
+        E2E::scaledTimeout(60000));
+    if (configuration) {
         screenshot(configuration, "configuration");
         E2E::click(GetDlgItem(configuration, kConfigNext));
     }

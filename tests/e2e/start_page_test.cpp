@@ -484,6 +484,94 @@ TEST(StartPage, SacViewJoinsAnInstalledPlatform) {
     SetUp::CRegeditInfo().deleteRecord(SetUp::PT_FULL);
 }
 
+// The OpenAPI bundle's four views, each reached from what of the platform the machine holds and
+// photographed; "Install Now" then hands the root and database of that view to the installation
+// (views 3 and 4 take them from the platform's record and settings).
+TEST(StartPage, OpenApiViewsFollowThePlatformParts) {
+    const std::string platform = "C:\\StartPage\\OpenApiPlatform\\Zelvanthor";
+    const std::string sac = "C:\\StartPage\\OpenApiSac\\Zelvanthor";
+    const std::string sysDatabase = "D:\\PG From SYS";
+    auto systemServer = [](bool present) {
+        Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
+        ASSERT_TRUE(manager);
+        if (present) {
+            Base::UniqueServiceHandle service(CreateServiceW(manager.get(), L"SYS", L"SYS", SERVICE_ALL_ACCESS,
+                                                             SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
+                                                             SERVICE_ERROR_NORMAL, L"C:\\nowhere\\SYS.exe", nullptr,
+                                                             nullptr, nullptr, nullptr, nullptr));
+            ASSERT_TRUE(service || GetLastError() == ERROR_SERVICE_EXISTS);
+        } else {
+            Base::UniqueServiceHandle service(OpenServiceW(manager.get(), L"SYS", DELETE));
+            if (service) DeleteService(service.get());
+        }
+    };
+    struct View {
+        int scenario;
+        bool platformRecord, systemServer, sacRecord;
+        std::set<int> controls;
+        RECT banner;  // x, y, width, height
+        int modeHeadingY, normalY;
+        std::string program, database;
+    } views[] = {
+        {1, false, false, false, unite({kModeGroup, kDatabaseGroup, kProgramGroup}), {0, 120, 720, 294}, 160, 180,
+         kDefaultProgram, kDefaultDatabase},
+        {2, false, false, true, unite({kModeGroup, kProgramGroup}), {0, 210, 720, 204}, 220, 260, sac,
+         sac + "\\ZOR Servers\\PGData"},
+        {3, true, false, false, unite({kModeGroup, kDatabaseGroup}), {0, 210, 720, 204}, 220, 260, platform,
+         kDefaultDatabase},
+        {4, true, true, false, kModeGroup, {0, 290, 720, 121}, 300, 340, platform, sysDatabase},
+    };
+    ASSERT_FALSE(productSetup("OpenAPI_brand0").empty());
+    for (const View& view : views) {
+        SCOPED_TRACE("view " + std::to_string(view.scenario));
+        forgetInstallations();
+        (void)Base::deletePath(kUserData, false);
+        // What the job of the previous view began before its process was ended.
+        (void)Base::deletePath(platform + "\\ZOR Servers\\OpenAPI", false);
+        (void)Base::deletePath(sac + "\\ZOR Servers\\OpenAPI", false);
+        if (view.platformRecord) seedProductRecord(SetUp::PT_FULL, true, platform, "1.7.0");
+        if (view.sacRecord) seedProductRecord(SetUp::PT_SAC, true, sac, "1.7.0");
+        systemServer(view.systemServer);
+        Base::createDirectories(platform + "\\ZOR Servers\\SYS\\maintain");
+        writeFile(platform + "\\ZOR Servers\\SYS\\maintain\\Storage.xml",
+                  "<Storage><DatabaseData><Path>" + sysDatabase + "</Path></DatabaseData></Storage>");
+
+        E2E::SetupProcess setup("", productSetup("OpenAPI_brand0"));
+        HWND start = openStartPage(setup);
+        ASSERT_NE(start, nullptr) << "the OpenAPI start page opens";
+        EXPECT_TRUE(logGets("OpenAPI install scenario " + std::to_string(view.scenario)));
+        showCustomView(start);
+        Sleep(300);
+        EXPECT_FALSE(E2E::saveScreenshot(start, "OpenAPI_view" + std::to_string(view.scenario)).empty());
+        EXPECT_EQ(visibleCustomControls(start), view.controls);
+        expectPlace(start, kBanner, view.banner.left, view.banner.top, view.banner.right, view.banner.bottom);
+        const RECT heading = placeOf(start, kModeHeading);
+        EXPECT_EQ(heading.top, view.modeHeadingY);
+        EXPECT_EQ(placeOf(start, kNormal).top, view.normalY);
+        if (view.scenario == 2) {
+            EXPECT_EQ(textOf(start, kProgramEdit), sac) << "the storage access component's root is joined";
+            EXPECT_FALSE(E2E::controlEnabled(start, kProgramBrowse));
+        }
+        if (view.scenario == 3) {
+            expectPlace(start, kDatabaseLabel, 52, 303, 245, 19);
+            expectPlace(start, kDatabaseEdit, 52, 330, 535, 32);
+            expectPlace(start, kDatabaseBrowse, 588, 330, 80, 30);
+        }
+        hideCustomView(start);
+        acceptLicence(setup, start);
+        // The ended job of the previous view may still have left something in the bundle's folder:
+        // the question about it is answered "go on without clearing".
+        const std::string asked = installNowAnswering(setup, start, IDCANCEL, 5000);
+        std::string steps;
+        for (const std::string& line : splitLines(todaysLog()))
+            if (line.find("CStartDlg::") != std::string::npos) steps += "\n" + line;
+        EXPECT_TRUE(installingPageOpens(setup)) << "Install Now is accepted; asked: " << asked << steps;
+        EXPECT_TRUE(logGetsOptions(view.program, view.database, "10", 0));
+    }
+    systemServer(false);
+    forgetInstallations();
+}
+
 // The start page and custom view of each product, photographed (run again in Arabic): what each
 // shows, and its texts drawn in their colours.
 TEST(StartScreens, CustomViews) {

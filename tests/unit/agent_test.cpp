@@ -175,12 +175,12 @@ TEST_F(WatchdogAgent, ServiceStepReplacesOnlyTheOldLayoutsServiceFiles) {
         const std::string services = agentDir(root) + "\\Services\\";
         Base::createDirectories(services);
         Base::createDirectories(agentDir(root) + "\\Services_Pro");
-        writeFile(services + "ZOR.config", "old");
+        writeFile(services + "External Device Server.config", "old");
         writeFile(services + "iQVS STREAM.config", "old");
         writeFile(services + "Custom.config", "kept");
         CComponent(103, root, context(row.upgrade, false, row.previous)).StartWatchDogService();
         EXPECT_EQ(state(kAgent), static_cast<DWORD>(SERVICE_RUNNING)) << row.previous;
-        EXPECT_EQ(Base::pathExists(services + "ZOR.config"), !row.oldFilesGo) << row.previous;
+        EXPECT_EQ(Base::pathExists(services + "External Device Server.config"), !row.oldFilesGo) << row.previous;
         EXPECT_EQ(Base::pathExists(services + "iQVS STREAM.config"), !row.oldFilesGo) << row.previous;
         EXPECT_TRUE(Base::pathExists(services + "Custom.config"));
         for (int waited = 0; waited < 5000 && Base::pathExists(agentDir(root) + "\\Services_Pro"); waited += 50) Sleep(50);
@@ -188,6 +188,52 @@ TEST_F(WatchdogAgent, ServiceStepReplacesOnlyTheOldLayoutsServiceFiles) {
         CServerManager::instance().stopService(kAgent);
     }
     EXPECT_GE(TestSupport::waitForProcessLogLines("start TendAgent service..."), 1);
+}
+
+// The list names the services of the modules installed under the root (folder there and service
+// registered), written before the agent's restart; after a removal it is written again and a
+// running agent restarted to read it. Files of other names in "Services" are the agent's own.
+TEST_F(WatchdogAgent, SupervisedListFollowsTheInstalledModules) {
+    const std::string root = makeScratchDir("agent list");
+    writeAgentScripts(root);
+    const std::string agent = agentDir(root);
+    const std::string services = agent + "\\Services\\";
+    writeFile(agent + "\\ComponentDetail.config",
+              "<ComponentDetail><ServerType>SYS</ServerType><Components><Component Id=\"8\"/></Components>"
+              "</ComponentDetail>");
+    Base::createDirectories(root + "\\ZOR Servers\\SYS");
+    Base::createDirectories(root + "\\ZOR Servers\\KPS");  // unpacked, but its service is not there
+    createService("SYS", "\"" + stubServicePath() + "\"");
+    createService("SWMS", "\"" + stubServicePath() + "\"");  // a service without its folder here
+    Base::createDirectories(services);
+    writeFile(services + "KPS.config", "stale");
+    writeFile(services + "Custom.config", "kept");
+
+    CComponent(103, root, context(false, false, "1.7.0")).StartWatchDogService();
+    const std::string detail = readFile(agent + "\\ComponentDetail.config");
+    EXPECT_NE(detail.find("<ServerType>SYS</ServerType>"), std::string::npos) << detail;
+    EXPECT_NE(detail.find("<Component Id=\"3\" Name=\"SYS\" Path=\"" + root + "\\ZOR Servers\\SYS\">"),
+              std::string::npos) << detail;
+    EXPECT_NE(detail.find("<Service>SYS</Service>"), std::string::npos) << detail;
+    EXPECT_EQ(detail.find("Id=\"8\""), std::string::npos) << "the old list is replaced: " << detail;
+    EXPECT_EQ(detail.find("SWMS"), std::string::npos) << detail;
+    EXPECT_NE(readFile(services + "SYS.config").find("<Name>SYS</Name>"), std::string::npos);
+    EXPECT_FALSE(Base::pathExists(services + "KPS.config"));
+    EXPECT_FALSE(Base::pathExists(services + "SWMS.config"));
+    EXPECT_EQ(readFile(services + "Custom.config"), "kept");
+    EXPECT_EQ(state(kAgent), static_cast<DWORD>(SERVICE_RUNNING));
+
+    // SYS removed by another product's uninstall: the running agent gets the shorter list.
+    Base::CServerManager::instance().deleteService("SYS");
+    Base::CServerManager::instance().deleteService("SWMS");
+    const std::string before = readFile(agent + "\\scripts.log");
+    CComponent(103, root, context(false, false, "1.7.0")).RefreshSupervisedServices();
+    EXPECT_EQ(readFile(agent + "\\ComponentDetail.config").find("<Component "), std::string::npos);
+    EXPECT_FALSE(Base::pathExists(services + "SYS.config"));
+    const std::string runs = readFile(agent + "\\scripts.log").substr(before.size());
+    EXPECT_LT(runs.find("stop"), runs.find("start")) << "restarted: " << runs;
+    EXPECT_NE(runs.find("start"), std::string::npos) << runs;
+    EXPECT_EQ(state(kAgent), static_cast<DWORD>(SERVICE_RUNNING));
 }
 
 // Windows refuses to move a folder while a program inside it runs (Wine moves it all the same):

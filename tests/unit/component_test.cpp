@@ -355,7 +355,19 @@ TEST(ClientComponent, FindAndReplaceLine) {
     EXPECT_EQ(lines(noKey), (std::vector<std::string>{"[a]", "szDir=C:\\R\\Client\\QvPlayer"}));
 }
 
+// Without the player's installer in the client's archive nothing is started, and a response file
+// another run left behind is not taken for this one's.
+TEST(ClientComponent, InstallPlayerWithoutItsInstallerStartsNothing) {
+    const std::string root = makeScratchDir("player missing");
+    RecordedCommands recorded;
+    CComponent(101, root, context(false, false, "1.7.0")).InstallPlayer();
+    EXPECT_TRUE(recorded.commands.empty());
+}
+
 TEST(ClientComponent, InstallPlayerPointsTheResponseFileAtTheClient) {
+    const std::string installer = kRoot + "\\Client\\3rdTools\\QvPlayer.exe";
+    Base::createDirectories(kRoot + "\\Client\\3rdTools");
+    writeFile(installer, "MZ");
     RecordedCommands recorded;
     CComponent(101, kRoot, context(false, false, "1.7.0")).InstallPlayer();
     const std::string response = Base::tempDir() + "setup.iss";

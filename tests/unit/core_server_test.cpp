@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -168,6 +169,7 @@ TEST_F(CoreServers, SysKeepsItsCertificatesOnlyOnRepairAndTakesOverFromZorOnUpgr
             EXPECT_EQ(xmlText(sys + "\\Storage.xml", {"DatabaseData", "Path"}), "D:\\PG Data new");
         }
         EXPECT_FALSE(exists(cert + "A-server_bak"));
+        EXPECT_FALSE(exists(cert + "Distributed-Server_bak")) << "no saved copy is left behind";
         for (const char* file : zorFiles)
             EXPECT_EQ(readFile(sys + "\\" + file) == std::string("zor ") + file, row.road.upgrade) << file;
         EXPECT_EQ(xmlText(sys + "\\Storage.xml", {"Marker"}), row.road.upgrade ? "zor" : "archive");
@@ -268,10 +270,11 @@ TEST_F(CoreServers, ZorMakesWindowsTimeATimeServer) {
         Base::UniqueHKey handle;
         return RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_READ, handle.put()) == ERROR_SUCCESS;
     };
-    // The script lies in the ZOR module's folder, never relative to where setup.exe was started.
+    // The installer's own copy of the script, in its temporary folder: never a folder relative to
+    // where setup.exe was started.
     const std::string ntpRoot = makeScratchDir("time root");
-    const std::string enableNtp = "\"" + Base::systemProgram("cmd") + "\" /c \"\"" + ntpRoot +
-                                  "\\ZOR Servers\\ZOR\\res\\enable_ntp.bat\"\"";
+    const std::string enableNtp =
+        "\"" + Base::systemProgram("cmd") + "\" /c \"\"" + Base::tempDir() + "enable_ntp.bat\"\"";
     auto skipNtpScript = [](const CommandRunner::Command& c) {
         return CommandRunner::skipKillsAndModuleScripts(c) || c.parameters.find("enable_ntp.bat") != std::string::npos;
     };
@@ -307,6 +310,8 @@ TEST_F(CoreServers, ZorMakesWindowsTimeATimeServer) {
         EXPECT_EQ(readDword(ntpKey, "Enabled"), 1u);
         component.installed();
         EXPECT_EQ(runner.matching("enable_ntp.bat"), std::vector<std::string>{enableNtp});
+        EXPECT_NE(readFile(Base::tempDir() + "enable_ntp.bat").find("w32time"), std::string::npos)
+            << "the script is the installer's resource";
     }
 
     // A time service that runs at the end needs no script.
@@ -384,10 +389,8 @@ TEST_F(CoreServers, RemovalStopsAndDeletesEachServer) {
         CComponent(row.id, root, context(false, false)).unistall();
         EXPECT_FALSE(serviceExists(row.service));
         EXPECT_FALSE(runner.matching(std::string("\"") + row.image + "\"").empty());
-        // Module 2 is named "SMS" in the component table: the common tail deletes that folder.
-        if (row.id != 2) {
-            EXPECT_FALSE(exists(folder));
-        }
+        // Module 2 too ("SMS" in the component table): the common tail deletes its own folder.
+        EXPECT_FALSE(exists(folder));
         // SYS takes the platform's record and data directory with it; ADS its start-menu entry.
         EXPECT_EQ(SetUp::CRegeditInfo().installLocation(SetUp::PT_FULL, HKEY_LOCAL_MACHINE).empty(), row.id == 3);
         EXPECT_EQ(exists(dataFile), row.id != 3);
@@ -403,6 +406,7 @@ TEST_F(CoreServers, TestPayloadsRegisterTheirServicesAndRemovalTakesThemAway) {
         const char* service;
         const char* folder;
     } rows[] = {
+        {2, "ZOR", "\\ZOR Servers\\ZOR"},
         {3, "SYS", "\\ZOR Servers\\SYS"},
         {4, "ADS", "\\ZOR Servers\\ADS"},
         {8, "KPS", "\\ZOR Servers\\KPS"},
@@ -419,9 +423,12 @@ TEST_F(CoreServers, TestPayloadsRegisterTheirServicesAndRemovalTakesThemAway) {
         EXPECT_EQ(serviceState(row.service), static_cast<DWORD>(SERVICE_RUNNING));
         EXPECT_NE(serviceBinary(row.service).find(root + row.folder + "\\stub_service.exe"), std::string::npos)
             << serviceBinary(row.service);
-        if (row.id == 3) {
+        if (row.id == 2 || row.id == 3) {
+            // Each patches its own settings (ZOR's recipe wrote SYS's file before).
             EXPECT_EQ(xmlText(root + row.folder + "\\maintain\\Config.xml", {"PostgreSQLPath", "Value"}),
                       root + "\\ZOR Servers\\PostgreSQL9.6.13\\");
+        }
+        if (row.id == 3) {
             EXPECT_EQ(xmlText(root + row.folder + "\\maintain\\Storage.xml", {"DatabaseData", "Path"}), "D:\\PG Data new");
             EXPECT_EQ(xmlText(root + row.folder + "\\Storage.xml", {"DatabaseData", "Path"}), "D:\\PG Data new");
         }

@@ -115,9 +115,16 @@ TEST_F(OpenApiBundle, RepairKeepsTheDataServicesSettingsAndRenewsTheRuntime) {
     const std::string b = bundle(root_);
     writeFile(b + "\\jre\\stale.txt", "left by the broken runtime");
     SetUp::CInstallOptions::instance().setDatabasePath("D:\\PGData Second");
+    // The runtime's removal scripts leave their markers here when they run (its folder goes).
+    const std::string markers = makeScratchDir("jre markers");
+    SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", Base::toWide(markers).c_str());
 
     installBundle(root_, context(false, true, "1.7.0", 2), modules);
 
+    SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", nullptr);
+    for (const char* script : {"preuninstall.bat", "postuninstall.bat"})
+        EXPECT_TRUE(Base::pathExists(markers + "\\" + TestSupport::markerOf(b + "\\jre\\script\\jdk\\" + script)))
+            << script << " ran before its folder was emptied";
     EXPECT_FALSE(Base::pathExists(b + "\\jre\\stale.txt")) << "the runtime's folder is emptied first";
     EXPECT_TRUE(Base::pathExists(b + "\\jre\\bin\\README.txt"));
     EXPECT_EQ(xmlText(storage(root_), {"PostgresSQL", "DatabaseDataPath"}), "D:\\PGData First");

@@ -183,6 +183,31 @@ TEST(ProcessJobs, CompletePlatformRunsFourGroupThreadsAndStreamServersNone) {
     EXPECT_EQ(stream.recorder->byThread.begin()->second, (std::vector<int>{102, 103}));
 }
 
+// The stream servers alone install the agent (103) of the ADS family: its archive is staged like the
+// platform's, with the status text and the timing line; the client alone stages nothing.
+TEST(ProcessJobs, StreamServersAloneStageTheAgentArchive) {
+    const std::string staged = Base::tempDir() + "TendAgent.7z";
+    const int before = waitForProcessLogLines("unzip ads time is ", 1 << 30, 0);
+    Job stream;
+    std::vector<std::wstring> texts;
+    stream.engine->setOnStatusText([&](const std::wstring& text) { texts.push_back(text); });
+    DeleteFileW(Base::toWide(staged).c_str());
+    stream.engine->beginJob(100);
+    stream.engine->unzipAdsResource({12});
+    EXPECT_TRUE(Base::pathExists(staged));
+    EXPECT_EQ(texts, std::vector<std::wstring>{L"Extracting ADS..."});
+    EXPECT_EQ(waitForProcessLogLines("unzip ads time is ", before + 1), before + 1);
+    EXPECT_EQ(logLines("SetUp::CProcessMgr::UnzipAdsResource", "unzip ads time is "), before + 1);
+    EXPECT_EQ(stream.engine->currentStep(), 1);
+
+    Job client;
+    DeleteFileW(Base::toWide(staged).c_str());
+    client.engine->beginJob(100);
+    client.engine->unzipAdsResource({13});
+    EXPECT_FALSE(Base::pathExists(staged));
+    EXPECT_EQ(client.engine->currentStep(), 1) << "the step is spent all the same";
+}
+
 TEST(ProcessJobs, PlatformInstallationSpendsItsBudgetAndUninstallRemovesIt) {
     Job& job = *new Job;  // the uninstall job is detached: what it reports to must outlive it
     int allDone = 0;

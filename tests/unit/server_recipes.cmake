@@ -6,10 +6,12 @@ set(RECIPE_RESOURCES
   "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml"
   "EXE|326|${SEVENZA_EXE}"
   "BAT|392|${CMAKE_SOURCE_DIR}/payload/killprocess.bat"
+  "BAT|393|${CMAKE_SOURCE_DIR}/payload/res/enable_ntp.bat"
   "ZIP|399|${TEST_CERT_ARCHIVE}"
   # the module payloads of these recipes, and the merge of a kept database folder
   "ZIP|240|${SETUP_PAYLOAD_DIR}/modules/PostgreSQL9.6.13.7z"
   "ZIP|281|${SETUP_PAYLOAD_DIR}/modules/DBUpgradeTool.7z"
+  "ZIP|283|${SETUP_PAYLOAD_DIR}/modules/ZOR.7z"
   "ZIP|282|${SETUP_PAYLOAD_DIR}/modules/SYS.7z"
   "ZIP|237|${SETUP_PAYLOAD_DIR}/modules/ADS.7z"
   "ZIP|285|${SETUP_PAYLOAD_DIR}/modules/KPS.7z"

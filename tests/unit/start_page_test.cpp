@@ -2,6 +2,7 @@
 // free-space figure and its 3 GB threshold, and emptying a directory the user agreed to clear.
 #include <gtest/gtest.h>
 
+#include "app/openapi_scenario.h"
 #include "base/disk_space.h"
 #include "base/file_utils.h"
 #include "test_support.h"
@@ -92,4 +93,28 @@ TEST(ClearDirectory, AFileHeldOpenIsAFailure) {
     EXPECT_FALSE(clearDirectory(directory));
     CloseHandle(held);
     EXPECT_TRUE(clearDirectory(directory));
+}
+
+// The OpenAPI bundle's view, from what of the platform the machine holds.
+TEST(OpenApiScenario, FollowsThePlatformPartsThatExist) {
+    struct Row {
+        bool platformRecord, systemServer, sacRecord;
+        int scenario;
+    } rows[] = {
+        {false, false, false, 1},
+        {false, false, true, 2},
+        {true, false, false, 3},
+        {true, false, true, 3},  // the platform's root wins over the storage access component's
+        {true, true, false, 4},
+        {true, true, true, 4},
+        {false, true, false, 1},  // a system server without the platform's record names no root
+    };
+    for (const Row& row : rows) {
+        SetUp::OpenApiFacts facts;
+        facts.platformRecord = row.platformRecord;
+        facts.systemServer = row.systemServer;
+        facts.sacRecord = row.sacRecord;
+        EXPECT_EQ(SetUp::openApiScenario(facts), row.scenario)
+            << row.platformRecord << row.systemServer << row.sacRecord;
+    }
 }

@@ -3,6 +3,8 @@
 //   --start-delay-ms=N  stay in START_PENDING for N ms before reporting RUNNING
 //   --stop-delay-ms=N   stay in STOP_PENDING for N ms after a stop request
 //   --marker=PATH       write "running" to PATH once running and "stopped" once stopping is done
+//   --start-log=PATH    append one line per start to PATH (a bare name lies beside the program):
+//                       "start <UTC time in 100 ns units since 1601>"
 // The options are given in the service's binary path, after the program path.
 #include <windows.h>
 
@@ -17,6 +19,7 @@ struct Options {
     DWORD startDelayMs = 0;
     DWORD stopDelayMs = 0;
     std::wstring marker;
+    std::wstring startLog;
 };
 
 constexpr DWORD kPendingStepMs = 200;   // a pending state is reported anew this often
@@ -44,6 +47,8 @@ void parseOptions(int argc, wchar_t** argv) {
             g_options.stopDelayMs = static_cast<DWORD>(std::wcstoul(value.c_str(), nullptr, 10));
         else if (readOption(argv[i], L"--marker=", value))
             g_options.marker = value;
+        else if (readOption(argv[i], L"--start-log=", value))
+            g_options.startLog = value;
     }
 }
 
@@ -54,6 +59,27 @@ void writeMarker(const char* text) {
     if (file == INVALID_HANDLE_VALUE) return;
     DWORD written = 0;
     WriteFile(file, text, static_cast<DWORD>(std::strlen(text)), &written, nullptr);
+    CloseHandle(file);
+}
+
+void logStart() {
+    if (g_options.startLog.empty()) return;
+    std::wstring path = g_options.startLog;
+    if (path.find_first_of(L"\\/:") == std::wstring::npos) {
+        wchar_t self[MAX_PATH] = {};
+        GetModuleFileNameW(nullptr, self, MAX_PATH);
+        std::wstring folder = self;
+        path = folder.substr(0, folder.find_last_of(L'\\') + 1) + path;
+    }
+    HANDLE file = CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    FILETIME now = {};
+    GetSystemTimeAsFileTime(&now);
+    const unsigned long long ticks = (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
+    const std::string line = "start " + std::to_string(ticks) + "\r\n";
+    DWORD written = 0;
+    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
     CloseHandle(file);
 }
 
@@ -99,6 +125,7 @@ void WINAPI serviceMain(DWORD argc, wchar_t** argv) {
 
     stayPending(SERVICE_START_PENDING, g_options.startDelayMs);
     writeMarker("running");
+    logStart();
     reportState(SERVICE_RUNNING);
 
     WaitForSingleObject(g_stopRequested, INFINITE);

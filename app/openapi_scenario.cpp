@@ -1,0 +1,29 @@
+#include "app/openapi_scenario.h"
+
+#include "base/service_control.h"
+#include "engine/regedit_info.h"
+#include "foundation/product_config.h"
+#include "foundation/product_tables.h"
+
+namespace SetUp {
+
+namespace {
+constexpr const char* kSystemService = "SYS";
+}  // namespace
+
+int openApiScenario(const OpenApiFacts& facts) {
+    if (facts.platformRecord) return facts.systemServer ? 4 : 3;
+    if (facts.sacRecord) return 2;
+    return 1;
+}
+
+OpenApiFacts openApiFactsOfThisMachine() {
+    const CProductConfig& config = CProductConfig::instance();
+    OpenApiFacts facts;
+    facts.platformRecord = installTypeRecordExists(config.installType(PT_FULL));
+    facts.systemServer = Base::CServerManager::instance().serviceExists(kSystemService);
+    facts.sacRecord = installTypeRecordExists(config.installType(PT_SAC));
+    return facts;
+}
+
+}  // namespace SetUp

@@ -1,0 +1,11 @@
+@echo off
+rem Test marker: with SETUP_TEST_MARKERS set, leaves "<full path of this script>.ran" there
+rem (":" and "\" made "_"), so that a test sees every script a road really ran.
+set "SETUP_RAN=%~f0"
+set "SETUP_RAN=%SETUP_RAN:\=_%"
+if defined SETUP_TEST_MARKERS echo ran>"%SETUP_TEST_MARKERS%\%SETUP_RAN::=_%.ran"
+rem Test payload: registers the stub service as "TendAgent" (each start noted in
+rem "TendAgent.starts" beside the stub) and starts it.
+for %%I in ("%~dp0..\stub_service.exe") do set "STUB=%%~fI"
+sc create "TendAgent" binPath= "\"%STUB%\" --start-log=TendAgent.starts" start= auto >nul
+sc start "TendAgent" >nul
