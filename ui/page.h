@@ -77,9 +77,14 @@ protected:
     void setupText(int controlId, const std::wstring& text, HFONT font, const ControlPlace& place, COLORREF colour);
 
     const PageLook& look() const { return look_; }
+    // The page's background bitmap, loaded on first use and kept while the page is shown: every
+    // paint and every picture button's background copy draws from it. nullptr when there is none.
+    HBITMAP backgroundPicture();
 
 private:
     PageLook look_;
+    Base::UniqueGdiObject backgroundPicture_;
+    bool backgroundLoaded_ = false;
     std::vector<CButtonST*> pictureButtons_;
     std::map<int, COLORREF> textColours_;
     std::vector<CToolTipCtrl*> tooltips_;
