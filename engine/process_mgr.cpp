@@ -219,6 +219,8 @@ void CProcessMgr::endWaitedJobIfFailed() {
 }
 
 void CProcessMgr::beginJob(int totalSteps) {
+    // The steps read and run what lies in the temporary directory.
+    Base::awaitTempCopies();
     {
         std::lock_guard<std::mutex> lock(stepLock_);
         currentStep_ = 0;

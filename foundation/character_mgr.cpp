@@ -15,10 +15,11 @@ namespace SetUp {
 
 void ReadTranslateFromXml(TranslationMap& target, const std::string& fileName, int resourceId) {
     SETUP_LOG_NAME("SetUp::ReadTranslateFromXml");
-    Base::liberateToTemp(fileName, resourceId, "XML");
+    // Read from the resource itself; the copy in the temporary directory is written meanwhile.
+    const std::string_view table = Base::liberateToTempLater(fileName, resourceId, "XML");
 
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
-    doc.LoadFile((Base::tempDir() + fileName).c_str());
+    if (table.data()) doc.Parse(table.data(), table.size());
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root) {
         SLOG("Open Xml File [%s] failed", fileName.c_str());

@@ -3,9 +3,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "foundation/product_tables.h"
+
+namespace tinyxml2 {
+class XMLDocument;
+}
 
 namespace SetUp {
 
@@ -14,13 +19,15 @@ public:
     static constexpr int kResourceId = 260;
     static constexpr const char* kFileName = "SetupClientAndServer.xml";
 
-    // The process-wide configuration: the first call writes the document to the temporary
-    // directory and loads it. An unreadable document leaves it unloaded for good.
+    // The process-wide configuration: the first call loads the document from the resource and
+    // has it written to the temporary directory in the background (Base::liberateToTempLater).
+    // An unreadable document leaves it unloaded for good.
     static const CProductConfig& instance();
 
-    // Loads a configuration document from a file (what instance() does after extracting it).
-    // uiLanguage is the Windows UI LANGID that decides the language.
+    // Loads a configuration document from a file or from its bytes (what instance() does with
+    // the resource). uiLanguage is the Windows UI LANGID that decides the language.
     static CProductConfig fromFile(const std::string& path, unsigned short uiLanguage);
+    static CProductConfig fromBytes(std::string_view document, unsigned short uiLanguage);
 
     bool isLoaded() const { return loaded_; }
     const std::string& version() const { return version_; }
@@ -42,6 +49,8 @@ public:
     std::string brandProductName(bool omitProfessional, const std::string& separator) const;
 
 private:
+    static CProductConfig fromDocument(const tinyxml2::XMLDocument& doc, unsigned short uiLanguage);
+
     CProductConfig() = default;
 
     // All fields are filled once by the loader and read-only afterwards.

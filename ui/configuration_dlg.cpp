@@ -1,5 +1,6 @@
 #include "ui/configuration_dlg.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "base/file_utils.h"
@@ -34,8 +35,20 @@ constexpr int kColumnX = 80;
 constexpr int kColumnWidth = 560;
 constexpr ControlPlace kRecommendationPlace = {kColumnX, 232, kColumnWidth, 150};
 constexpr int kRecommendationInset = 8;
+constexpr int kHeadingLineHeight = 21;
+constexpr int kHeadingBottom = 131;
 
 }  // namespace
+
+int CConfigurationDlg::wrappedHeight(const std::wstring& text, HFONT font, int width) const {
+    HDC dc = ::GetDC(m_hWnd);
+    HGDIOBJ previous = ::SelectObject(dc, font);
+    RECT area = {0, 0, width, 0};
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(m_hWnd, dc);
+    return area.bottom - area.top;
+}
 
 CConfigurationDlg::CConfigurationDlg(HWND parent)
     : CSkinPage((CRichEditCtrl::loadLibrary(), IDD_CONFIGURATION_DIALOG), kConfigurationLook, parent) {}
@@ -68,7 +81,10 @@ BOOL CConfigurationDlg::OnInitDialog() {
 
     const std::wstring headingText = translate("IDS__DialogId_12029_ControlId_50");
     heading_.SubclassDlgItem(IDC_CONFIG_HEADING, m_hWnd);
-    setupText(IDC_CONFIG_HEADING, headingText, Font9, {kColumnX, 110, kColumnWidth, 21}, kTextColour);
+    // A heading longer than the column wraps upwards: its last line stays where one line ends.
+    const int headingHeight = std::max(kHeadingLineHeight, wrappedHeight(headingText, Font9, kColumnWidth));
+    setupText(IDC_CONFIG_HEADING, headingText, Font9,
+              {kColumnX, kHeadingBottom - headingHeight, kColumnWidth, headingHeight}, kTextColour);
     tooltip_.Create(m_hWnd);
     tooltip_.AddTool(heading_.m_hWnd, headingText);
     tooltip_.SetMaxTipWidth(kTooltipWidth);
@@ -104,6 +120,7 @@ BOOL CConfigurationDlg::OnInitDialog() {
     placeControl(IDC_CONFIG_CANCEL, 596, 396, 96, 32);
 
     logFindings();
+    fitTexts();
     return TRUE;
 }
 

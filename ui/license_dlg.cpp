@@ -54,8 +54,9 @@ BOOL CLicenseDlg::OnInitDialog() {
     CSkinPage::OnInitDialog();
     using SetUp::translate;
 
-    setupText(IDC_LICENSE_TITLE, translate("license"), Font1, {14, 12, 139, 21}, kTitleColour);
-    setupText(IDC_LICENSE_TIP, translate("licensetip"), Font3, {20, 53, 350, 20}, kTipColour);
+    // The background carries the brand at the top left: the title goes on the line below it.
+    setupText(IDC_LICENSE_TITLE, translate("license"), Font1, {20, 36, 540, 22}, kTitleColour);
+    setupText(IDC_LICENSE_TIP, translate("licensetip"), Font3, {20, 60, 560, 20}, kTipColour);
 
     closeButton_.SubclassDlgItem(IDC_CLOSE_BUTTON, m_hWnd);
     closeButton_.SetBitmaps(IDB_CLOSE_PAGE_HOVER, IDB_CLOSE_PAGE_PRESSED, IDB_CLOSE_PAGE_NORMAL);
@@ -94,6 +95,7 @@ BOOL CLicenseDlg::OnInitDialog() {
     placeControl(IDC_LICENSE_PRINT, 485, 588, 96, 32);
 
     loadAgreement();
+    fitTexts();
     return TRUE;
 }
 

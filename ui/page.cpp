@@ -52,16 +52,23 @@ BOOL CSkinPage::OnInitDialog() {
     return TRUE;
 }
 
+HBITMAP CSkinPage::backgroundPicture() {
+    if (!backgroundLoaded_ && look_.background) {
+        backgroundLoaded_ = true;
+        backgroundPicture_.reset(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(look_.background),
+                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    }
+    return static_cast<HBITMAP>(backgroundPicture_.get());
+}
+
 bool CSkinPage::drawBackground(HDC dc) {
     RECT client = GetClientRect();
-    if (!look_.background) return false;
-    Base::UniqueGdiObject picture(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(look_.background),
-                                               IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    HBITMAP picture = backgroundPicture();
     if (!picture) return false;  // a missing picture leaves the page unpainted, without a message
     BITMAP info = {};
-    ::GetObjectW(picture.get(), sizeof(info), &info);
+    ::GetObjectW(picture, sizeof(info), &info);
     Base::UniqueMemoryDc memory(::CreateCompatibleDC(dc));
-    Base::SelectedObject selected(memory.get(), picture.get());
+    Base::SelectedObject selected(memory.get(), picture);
     int width = client.right - client.left, height = client.bottom - client.top;
     if (info.bmWidth == width && info.bmHeight == height) {
         ::BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
@@ -115,6 +122,11 @@ INT_PTR CSkinPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& h
     if (message == WM_DESTROY) {
         HWND self = m_hWnd;
         g_currentFullPage.compare_exchange_strong(self, nullptr);
+    }
+    if (message == WM_SHOWWINDOW && !wParam) {
+        // A hidden page (under the page it handed over to) keeps no picture; it loads it again when shown.
+        backgroundPicture_.reset();
+        backgroundLoaded_ = false;
     }
     if (message == WM_PRINTCLIENT && drawBackground(reinterpret_cast<HDC>(wParam))) {
         handled = true;

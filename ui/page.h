@@ -9,6 +9,7 @@
 
 #include "ui/controls/button_st.h"
 #include "ui/controls/common_controls.h"
+#include "ui/text_fit.h"
 #include "foundation/exit_codes.h"
 #include "ui/wnd.h"
 
@@ -76,10 +77,23 @@ protected:
     // A static text: its text and font, its place, and its colour on a transparent background.
     void setupText(int controlId, const std::wstring& text, HFONT font, const ControlPlace& place, COLORREF colour);
 
+    // Every visible text that does not fit its control at its font gets a smaller font of the
+    // same face (CTextFitter); the pages whose texts other languages make longer call it last
+    // in OnInitDialog.
+    void fitTexts() { textFitter_.fitChildren(m_hWnd); }
+    // For a text set after the page opened: `font`, or a smaller one when the text does not fit.
+    void fitText(int controlId, HFONT font) { textFitter_.fit(GetDlgItem(controlId), font); }
+
     const PageLook& look() const { return look_; }
+    // The page's background bitmap, loaded on first use and kept while the page is shown: every
+    // paint and every picture button's background copy draws from it. nullptr when there is none.
+    HBITMAP backgroundPicture();
 
 private:
     PageLook look_;
+    Base::UniqueGdiObject backgroundPicture_;
+    CTextFitter textFitter_;
+    bool backgroundLoaded_ = false;
     std::vector<CButtonST*> pictureButtons_;
     std::map<int, COLORREF> textColours_;
     std::vector<CToolTipCtrl*> tooltips_;

@@ -173,6 +173,7 @@ BOOL CSecondInstallDlg::OnInitDialog() {
     layout();
     showDatabasePath(showsFeatures_ ? SetUp::CProcessMgr::instance().dataPath() : std::string());
     chooseAction(kActionModify);
+    fitTexts();
     return TRUE;
 }
 
@@ -238,6 +239,7 @@ void CSecondInstallDlg::showDatabasePath(const std::string& path) {
     if (!path.empty())
         label += L" " + SetUp::translate("FreeSpace") + std::to_wstring(Base::freeSpaceMB(path) / 1024) + L"GB";
     ::SetWindowTextW(GetDlgItem(IDC_MAINT_DATABASE_TEXT), label.c_str());
+    fitText(IDC_MAINT_DATABASE_TEXT, Font3);
     tooltip_.AddTool(GetDlgItem(IDC_MAINT_DATABASE_TEXT), label);
     repaintControl(IDC_MAINT_DATABASE_TEXT);
     repaintControl(IDC_MAINT_DATABASE_EDIT);

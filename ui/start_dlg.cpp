@@ -397,11 +397,9 @@ bool CStartDlg::drawBackground(HDC dc) {
     // The backdrop of the custom view is the page's own shading without its lettering: every row
     // of the banner repeats the background's leftmost pixel of that row.
     RECT area = CWnd{banner}.rectInParent();
-    Base::UniqueGdiObject picture(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(look().background),
-                                               IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-    if (!picture) return true;
+    HBITMAP picture = backgroundPicture();
     Base::UniqueMemoryDc memory(::CreateCompatibleDC(dc));
-    Base::SelectedObject selected(memory.get(), picture.get());
+    Base::SelectedObject selected(memory.get(), picture);
     const int height = area.bottom - area.top;
     int previousMode = ::SetStretchBltMode(dc, COLORONCOLOR);
     ::StretchBlt(dc, area.left, area.top, area.right - area.left, height, memory.get(), 0, area.top, 1, height, SRCCOPY);

@@ -43,6 +43,7 @@ BOOL CUninstallFinishDlg::OnInitDialog() {
     finishButton_.SetWindowText(translate("complete"));
     finishButton_.SetFont(Font2);
     placeControl(IDC_UNINSTALL_FINISH_BUTTON, 230, 305, 260, 32);
+    fitTexts();
     return TRUE;
 }
 

@@ -66,6 +66,7 @@ BOOL CUpdataDlg::OnInitDialog() {
     laterButton_.SetWindowText(translate("LateryvOuRDdG"));
     laterButton_.SetFont(Font2);
     placeControl(IDC_UPDATA_LATER, 596, 396, 96, 32);
+    fitTexts();
     return TRUE;
 }
 

@@ -4,7 +4,7 @@
 include("${CMAKE_CURRENT_LIST_DIR}/hosts/ui_host.cmake")
 
 set(pages_env "SETUP_UI_HOST=$<TARGET_FILE:ui_host>" "SETUP_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots"
-  "SETUP_CONFIG_DIR=${CMAKE_SOURCE_DIR}/resources/config")
+  "SETUP_CONFIG_DIR=${CMAKE_SOURCE_DIR}/resources/config" "SETUP_STRINGS_DIR=${CMAKE_SOURCE_DIR}/resources/strings")
 setup_test(pages_tests GUI
   SOURCES pages_test.cpp "${CMAKE_SOURCE_DIR}/tests/unit/records_support.cpp"
   RESOURCES "BAT|471|${CMAKE_SOURCE_DIR}/resources/server/Qx_CheckInfo.bat"

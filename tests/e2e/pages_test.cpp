@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 #include "base/archiver.h"
 #include "base/file_utils.h"
@@ -22,6 +23,7 @@
 #include "ui/configuration_dlg.h"
 #include "ui/maintenance_checks.h"
 #include "ui/page_ids.h"
+#include "foundation/languages.h"
 #include "ui/resource_ids.h"
 
 using TestSupport::makeScratchDir;
@@ -58,9 +60,10 @@ std::vector<WORD> resourceLanguages(const std::string& exe, int id) {
 
 // A copy of ui_host that installs the product of resources/config/<document>.xml; with a
 // recommended configuration (resource "XML" 472) of no text when `withRecommendation` is false.
-std::string hostAs(const std::string& document, bool withRecommendation = true) {
+// With `table` (a file of resources/strings), that table stands in for the English one.
+std::string hostAs(const std::string& document, bool withRecommendation = true, const std::string& table = "") {
     static std::map<std::string, std::string> copies;
-    const std::string name = document + (withRecommendation ? "" : "_bare");
+    const std::string name = document + (withRecommendation ? "" : "_bare") + (table.empty() ? "" : "_" + table);
     auto found = copies.find(name);
     if (found != copies.end()) return found->second;
     const std::string copy = makeScratchDir("host_" + name) + "\\ui_host.exe";
@@ -81,6 +84,14 @@ std::string hostAs(const std::string& document, bool withRecommendation = true) 
         for (WORD language : recommendationLanguages)
             done = done && UpdateResourceW(update, L"XML", MAKEINTRESOURCEW(472), language, byteOrderMarkOnly,
                                            sizeof(byteOrderMarkOnly));
+    if (!table.empty()) {
+        static std::vector<std::string> tables;  // UpdateResourceW keeps the pointer until the end
+        tables.push_back(TestSupport::readFile(E2E::windowsPathFromEnv("SETUP_STRINGS_DIR") + "\\" + table));
+        done = done && !tables.back().empty();
+        for (WORD language : resourceLanguages(copy, 373))
+            done = done && UpdateResourceW(update, L"XML", MAKEINTRESOURCEW(373), language, tables.back().data(),
+                                           static_cast<DWORD>(tables.back().size()));
+    }
     if (!EndUpdateResourceW(update, !done) || !done) return "";
     return copies[name] = copy;
 }
@@ -711,4 +722,26 @@ TEST_F(PagesTest, PageScreens) {
             E2E::saveScreenshot(page.window, language() + "/maintenance_full_repair");
         }
     }
+}
+
+// Every text of the licence, configuration, maintenance, upgrade and uninstall finish pages,
+// measured in its control's font against its control, in each of the 25 languages: the host
+// lists what does not fit, and the list must be empty.
+TEST_F(PagesTest, EveryTextFitsItsControlInEveryLanguage) {
+    RecordsTest::wipeRecords();
+    recordInstalled(SetUp::PT_Client, installedFolder("fit"), "1.6.0");
+    std::string misfits;
+    for (const SetUp::LanguagePackage& package : SetUp::kLanguagePackages) {
+        const std::string host = hostAs("FULL_brand0", true, package.fileName);
+        ASSERT_FALSE(host.empty()) << package.fileName;
+        const std::string list = makeScratchDir(std::string("fit_") + package.fileName) + "\\misfits.txt";
+        E2E::SetupProcess process("--fit \"" + list + "\"", host);
+        EXPECT_EQ(0u, process.waitForExit(120000)) << package.fileName;
+        const std::string found = TestSupport::readFile(list);
+        EXPECT_NE(std::string::npos, found.find("done\n")) << package.fileName << ": the host did not open every page";
+        std::istringstream lines(found);
+        for (std::string line; std::getline(lines, line);)
+            if (line != "done") misfits += std::string(package.fileName) + "|" + line + "\n";
+    }
+    EXPECT_TRUE(misfits.empty()) << "texts that do not fit (table|page|control|needed|has|text):\n" << misfits;
 }

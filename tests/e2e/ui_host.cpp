@@ -12,6 +12,9 @@
 //   --uninstalling                  CUninstallingDlg (runs the uninstall job)
 //   --uninstall-finish              CUninstallFinishDlg
 //   --upgrade                       CUpdataDlg
+//   --fit <file>                    opens the licence, configuration, maintenance, upgrade and
+//                                   uninstall finish pages one after the other and appends to
+//                                   <file> each visible text that does not fit its control
 // The wizard's pages see the product of the configuration resource (a test replaces it in a copy
 // of this program) and the installed state of the machine, as setup.exe would.
 // A value "key:<name>" is replaced by the translation of <name> in the user's language.
@@ -21,6 +24,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -34,6 +38,7 @@
 #include "ui/controls/my_progress.h"
 #include "ui/controls/my_text_button.h"
 #include "ui/configuration_dlg.h"
+#include "ui/license_dlg.h"
 #include "ui/fonts.h"
 #include "ui/nignx_port.h"
 #include "ui/page.h"
@@ -199,6 +204,109 @@ int runWizardPage(int argc, wchar_t** argv) {
     return 100;
 }
 
+// ---- --fit ----
+
+std::wstring windowText(HWND window) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(window, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+enum class TextKind { none, staticText, edit, button };
+
+// What kind of text a control shows: static texts (not pictures), read-only edits, and buttons'
+// captions (drawn on one line).
+TextKind textKind(HWND control) {
+    wchar_t className[32] = {};
+    ::GetClassNameW(control, className, 32);
+    const LONG_PTR style = ::GetWindowLongPtrW(control, GWL_STYLE);
+    if (_wcsicmp(className, L"Static") == 0) {
+        const LONG_PTR type = style & SS_TYPEMASK;
+        const bool text = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP ||
+                          type == SS_SIMPLE;
+        return text ? TextKind::staticText : TextKind::none;
+    }
+    if (_wcsicmp(className, L"Edit") == 0) return (style & ES_READONLY) ? TextKind::edit : TextKind::none;
+    if (_wcsicmp(className, L"Button") == 0) return TextKind::button;
+    return TextKind::none;
+}
+
+// The size a text needs in the control's own font, drawn the way the control draws it: wrapped at
+// the control's width when it wraps, else on one line.
+SIZE neededSize(HWND control, TextKind kind, const std::wstring& text, const RECT& client) {
+    const LONG_PTR style = ::GetWindowLongPtrW(control, GWL_STYLE);
+    bool wraps = false;
+    UINT format = DT_CALCRECT | DT_EXPANDTABS;
+    RECT area = {0, 0, client.right - client.left, 0};
+    if (kind == TextKind::staticText) {
+        // An ellipsis style or a centred image keeps a static text on one line (and cuts it).
+        wraps = (style & SS_TYPEMASK) != SS_LEFTNOWORDWRAP && (style & SS_TYPEMASK) != SS_SIMPLE &&
+                !(style & (SS_ELLIPSISMASK | SS_CENTERIMAGE));
+        if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
+        if (style & SS_EDITCONTROL) format |= DT_EDITCONTROL;
+    } else if (kind == TextKind::edit) {
+        wraps = (style & ES_MULTILINE) != 0;
+        format |= DT_NOPREFIX | DT_EDITCONTROL;
+        RECT inner = {};  // an edit draws inside its formatting rectangle
+        ::SendMessageW(control, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&inner));
+        area.right = inner.right - inner.left;
+    }
+    format |= wraps ? DT_WORDBREAK : DT_SINGLELINE;
+    HDC dc = ::GetDC(control);
+    HGDIOBJ previous = ::SelectObject(dc, reinterpret_cast<HFONT>(::SendMessageW(control, WM_GETFONT, 0, 0)));
+    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
+    ::SelectObject(dc, previous);
+    ::ReleaseDC(control, dc);
+    return SIZE{area.right - area.left, area.bottom - area.top};
+}
+
+// Appends "page|control id|needed WxH|has WxH|text" for each visible text of `page` that does not fit.
+void listMisfits(HWND page, const char* name, std::ofstream& out) {
+    for (HWND child = ::GetWindow(page, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        const TextKind kind = textKind(child);
+        const std::wstring content = windowText(child);
+        if (kind == TextKind::none || !::IsWindowVisible(child) || content.empty()) continue;
+        RECT client = {};
+        ::GetClientRect(child, &client);
+        const SIZE needed = neededSize(child, kind, content, client);
+        const LONG width = client.right - client.left, height = client.bottom - client.top;
+        if (needed.cx <= width && needed.cy <= height) continue;
+        out << name << "|" << ::GetDlgCtrlID(child) << "|" << needed.cx << "x" << needed.cy << "|" << width << "x"
+            << height << "|" << Base::wideToUtf8(content) << "\n";
+    }
+}
+
+HWND g_fitPage = nullptr;
+// Runs `open` (which shows one modal page); once the page has been shown, its misfits are
+// listed and it is ended.
+void fitPage(const char* name, std::ofstream& out, const std::function<void()>& open) {
+    static std::ofstream* s_out;
+    static const char* s_name;
+    s_out = &out;
+    s_name = name;
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) {
+        CDialogEx* page = CDialogEx::activeDialog();
+        if (!page || !page->m_hWnd || page->m_hWnd == g_fitPage) return;
+        g_fitPage = page->m_hWnd;
+        listMisfits(page->m_hWnd, s_name, *s_out);
+        page->EndDialog(IDCANCEL);
+    });
+    open();
+    ::KillTimer(nullptr, timer);
+}
+
+int listAllMisfits(const std::wstring& file) {
+    std::ofstream out(file.c_str(), std::ios::app | std::ios::binary);
+    SetUp::CInstallOptions::instance().setRoadKind(CInstallState::instance().state());
+    fitPage("licence", out, [] { CLicenseDlg(false).DoModal(); });
+    fitPage("configuration", out, [] { CConfigurationDlg().DoModal(); });
+    fitPage("maintenance", out, [] { CSecondInstallDlg().DoModal(); });
+    fitPage("upgrade", out, [] { CUpdataDlg().DoModal(); });
+    fitPage("uninstall_finish", out, [] { CUninstallFinishDlg().DoModal(); });
+    out << "done\n";
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -241,6 +349,7 @@ int wmain(int argc, wchar_t** argv) {
         page.DoModal();
         return page.answer();
     }
+    if (hasSwitch(argc, argv, L"--fit")) return listAllMisfits(argument(argc, argv, L"--fit"));
     if (hasSwitch(argc, argv, L"--pages")) {
         CHostPage first(1);
         first.DoModal();

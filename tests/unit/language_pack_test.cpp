@@ -13,6 +13,8 @@
 #include "components/xml_settings.h"
 #include "engine/process_mgr.h"
 #include "engine/regedit_info.h"
+#include "foundation/character_mgr.h"
+#include "foundation/product_config.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_tables.h"
 #include "test_support.h"
@@ -53,7 +55,43 @@ bool waitUntilGone(const std::string& path) {
     return !Base::pathExists(path);
 }
 
+// Last write of a file or folder; 0 when it does not exist.
+ULONGLONG lastWrite(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data = {};
+    if (!GetFileAttributesExW(Base::toWide(path).c_str(), GetFileExInfoStandard, &data)) return 0;
+    return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
+}
+
+std::string resourceText(int id) {
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(id), L"XML");
+    HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+    return loaded ? std::string(static_cast<const char*>(LockResource(loaded)), SizeofResource(nullptr, found)) : "";
+}
+
 }  // namespace
+
+// First in this program: the configuration and the string table are loaded here for the first
+// time, and the job starts at once, while their copies in the temporary folder may still be under
+// way. The job's first step writes the payload archive into the temporary folder; both copies
+// must be whole by then.
+TEST(LanguagePack, TheTemporaryFolderHoldsConfigurationAndStringTableBeforeTheFirstStep) {
+    const std::string config = Base::tempDir() + CProductConfig::kFileName;
+    const std::string table = Base::tempDir() + "package_en.xml";
+    const std::string archive = Base::tempDir() + "Language.7z";
+    for (const std::string& stale : {config, table, archive}) DeleteFileW(Base::toWide(stale).c_str());
+    ASSERT_TRUE(CProductConfig::instance().isLoaded());
+    ASSERT_EQ(L"OK", translate("ok"));
+    runJob();
+
+    const ULONGLONG firstStep = lastWrite(archive);
+    ASSERT_NE(0u, firstStep);
+    for (const auto& [path, resource] : {std::pair{config, 260}, std::pair{table, 373}}) {
+        EXPECT_EQ(resourceText(resource), readFile(path)) << path;
+        const ULONGLONG written = lastWrite(path);
+        EXPECT_NE(0u, written) << path;
+        EXPECT_LT(written, firstStep) << path << " was written after the job's first step";
+    }
+}
 
 // Each test seeds its own records; the test program runs in a fresh machine, so the tests are
 // ordered to add products, never to remove them.

@@ -125,6 +125,7 @@ TEST(ProductConfig, LanguageFollowsTheWindowsUiLanguage) {
 TEST(ProductConfig, EmbeddedDocumentAndDerivedNames) {
     const CProductConfig& config = CProductConfig::instance();
     ASSERT_TRUE(config.isLoaded());
+    Base::awaitTempCopies();  // the copy is written in the background
     EXPECT_TRUE(Base::pathExists(Base::tempDir() + "SetupClientAndServer.xml"));
     EXPECT_EQ(config.productType(), 0);
     EXPECT_EQ(SetUp::publicRootDir(), "C:\\Users\\Public\\");
