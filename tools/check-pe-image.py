@@ -5,65 +5,9 @@ resources and a manifest asking for the given execution level.
 usage: check-pe-image.py setup.exe --level highestAvailable TYPE/ID [TYPE/ID ...]
 TYPE is a resource type name ("XML", "EXE", "ZIP") or a number (24 is the manifest)."""
 import argparse
-import struct
 import sys
 
-IMAGE_FILE_MACHINE_I386 = 0x14C
-PE32_MAGIC = 0x10B
-SUBSYSTEM_WINDOWS_GUI = 2
-RESOURCE_DIRECTORY_INDEX = 2
-
-
-class Image:
-    def __init__(self, data):
-        self.data = data
-        pe = struct.unpack_from("<I", data, 0x3C)[0]
-        if data[pe:pe + 4] != b"PE\0\0":
-            raise ValueError("not a PE image")
-        self.machine, sections, _, _, _, opt_size, _ = struct.unpack_from("<HHIIIHH", data, pe + 4)
-        opt = pe + 24
-        self.magic = struct.unpack_from("<H", data, opt)[0]
-        self.subsystem = struct.unpack_from("<H", data, opt + 68)[0]
-        dirs = opt + (96 if self.magic == PE32_MAGIC else 112)
-        self.resource_rva, self.resource_size = struct.unpack_from("<II", data, dirs + 8 * RESOURCE_DIRECTORY_INDEX)
-        self.sections = []
-        for i in range(sections):
-            base = opt + opt_size + 40 * i
-            vsize, va, rawsize, rawptr = struct.unpack_from("<IIII", data, base + 8)
-            self.sections.append((va, max(vsize, rawsize), rawptr))
-
-    def offset(self, rva):
-        for va, size, raw in self.sections:
-            if va <= rva < va + size:
-                return raw + rva - va
-        raise ValueError("rva outside sections: %#x" % rva)
-
-    def _name(self, root, value):
-        if value & 0x80000000:
-            at = root + (value & 0x7FFFFFFF)
-            length = struct.unpack_from("<H", self.data, at)[0]
-            return self.data[at + 2:at + 2 + 2 * length].decode("utf-16-le")
-        return value
-
-    def _entries(self, root, at):
-        named, ids = struct.unpack_from("<HH", self.data, at + 12)
-        for i in range(named + ids):
-            name, target = struct.unpack_from("<II", self.data, at + 16 + 8 * i)
-            yield self._name(root, name), target
-
-    def resources(self):
-        """{(type, id): bytes} of the first language of every resource."""
-        found = {}
-        if not self.resource_rva:
-            return found
-        root = self.offset(self.resource_rva)
-        for rtype, t in self._entries(root, root):
-            for rid, i in self._entries(root, root + (t & 0x7FFFFFFF)):
-                for _, leaf in self._entries(root, root + (i & 0x7FFFFFFF)):
-                    rva, size = struct.unpack_from("<II", self.data, root + leaf)
-                    at = self.offset(rva)
-                    found.setdefault((rtype, rid), self.data[at:at + size])
-        return found
+from pe_image import IMAGE_FILE_MACHINE_I386, PE32_MAGIC, SUBSYSTEM_WINDOWS_GUI, Image
 
 
 def parse_wanted(text):
