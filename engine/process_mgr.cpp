@@ -11,6 +11,7 @@
 #include "base/command_line.h"
 #include "base/archiver.h"
 #include "base/file_utils.h"
+#include "base/nested_image.h"
 #include "base/port_checker.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
@@ -80,9 +81,16 @@ constexpr const char* kSessionManagerKey = "\\SYSTEM\\CurrentControlSet\\Control
 constexpr const char* kPendingRenames = "PendingFileRenameOperations";
 constexpr const char* kAgentService = "TendAgent";
 
-// The nested client installer of a platform installation.
+// The nested installers of a platform installation: the client's, given the installation root,
+// and the ADS product's, which stages the ADS family's archives in the temporary folder when given
+// "u" and is waited for at most two minutes.
 constexpr int kClientSetupResource = 388;
 constexpr const char* kClientSetupFile = "setup.exe";
+constexpr int kAdsSetupResource = 423;
+constexpr const char* kAdsSetupFile = "ADS.exe";
+constexpr const char* kAdsStagingArgument = "u";
+constexpr unsigned long kAdsStagingTimeoutMs = 120000;
+constexpr int kAdsModule = 4;
 
 // Port settings files (relative to the installation path) and their elements.
 constexpr const char* kPlatformSetupXml = "\\ZOR Servers\\SYS\\Setup.xml";
@@ -506,12 +514,9 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
                 Base::Stopwatch clock;
                 if (!isCancelled()) {
                     setStatusText(translate("startInstall") + Base::toWide(componentNameById(kClientModule)));
-                    const std::string program = Base::tempDir() + kClientSetupFile;
                     // The installation path is one argument however many blanks it holds.
-                    if (Base::prepareHelper(kClientSetupFile, kClientSetupResource, "EXE"))
-                        Base::runHidden(program, Base::quoteArgument(path), INFINITE);
-                    else
-                        SLOG("%s is not exist", kClientSetupFile);
+                    Base::runNestedImage(kClientSetupFile, kClientSetupResource, Base::quoteArgument(path),
+                                         INFINITE);
                     journal_.record();
                     progressStep();
                 }
@@ -642,9 +647,18 @@ void CProcessMgr::createShortcuts(const std::string& path) {
 }
 
 void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
+    SETUP_LOG_NAME("SetUp::CProcessMgr::UnzipAdsResource");
     if (isCancelled()) return;
-    if (CProductConfig::instance().productType() == PT_FULL && contains(features, kFeaturePlatform))
-        unrarADSComponentsToTempDir();
+    if (CProductConfig::instance().productType() == PT_FULL &&
+        (contains(features, kFeaturePlatform) || contains(features, kFeatureStream))) {
+        Base::Stopwatch clock;
+        setStatusText(Base::formatWide(translate("IsDecompressedsuNCfHTuG").c_str(),
+                                       Base::toWide(componentNameById(kAdsModule)).c_str()));
+        // The nested ADS installer writes its archives into the temporary folder both share; the
+        // modules it stages then unpack from there (installModule).
+        Base::runNestedImage(kAdsSetupFile, kAdsSetupResource, kAdsStagingArgument, kAdsStagingTimeoutMs);
+        SLOG("unzip ads time is %d", clock.elapsedMilliseconds());
+    }
     progressStep();
 }
 

@@ -160,7 +160,8 @@ TEST(ProcessJobs, CompletePlatformRunsFourGroupThreadsAndStreamServersNone) {
     Job platform;
     const std::thread::id job = std::this_thread::get_id();
     platform.engine->beginJob(100);
-    platform.engine->unzipAdsResource({9});  // what the job stages before the modules
+    // The job's staging step: without a nested ADS image here, the modules unpack their own archives.
+    platform.engine->unzipAdsResource({9});
     platform.engine->installComponents({9, 13}, platform.path);
     EXPECT_EQ(platform.engine->groupThreadsStarted(), 4u);
     EXPECT_EQ(platform.recorder->sequences(),
