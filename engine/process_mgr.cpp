@@ -535,7 +535,7 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
     // jobs (the stream servers alone) write the module's own archive out.
     const std::optional<ModuleArchive> archive = moduleArchive(moduleId);
     const bool staged = CProductConfig::instance().productType() == PT_FULL && isStagedModule(moduleId) && archive &&
-                        Base::pathExists(Base::tempDir() + archive->archiveName);
+                        adsStaged_ && Base::pathExists(Base::tempDir() + archive->archiveName);
     const bool extract = !staged;
     const std::string name = componentNameById(moduleId);
     setStatusText(translate("startInstall") + Base::toWide(name));
@@ -648,6 +648,7 @@ void CProcessMgr::createShortcuts(const std::string& path) {
 
 void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::UnzipAdsResource");
+    adsStaged_ = false;
     if (isCancelled()) return;
     if (CProductConfig::instance().productType() == PT_FULL &&
         (contains(features, kFeaturePlatform) || contains(features, kFeatureStream))) {
@@ -656,7 +657,9 @@ void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
                                        Base::toWide(componentNameById(kAdsModule)).c_str()));
         // The nested ADS installer writes its archives into the temporary folder both share; the
         // modules it stages then unpack from there (installModule).
-        Base::runNestedImage(kAdsSetupFile, kAdsSetupResource, kAdsStagingArgument, kAdsStagingTimeoutMs);
+        adsStaged_ =
+            Base::runNestedImage(kAdsSetupFile, kAdsSetupResource, kAdsStagingArgument, kAdsStagingTimeoutMs)
+                .succeeded();
         SLOG("unzip ads time is %d", clock.elapsedMilliseconds());
     }
     progressStep();
