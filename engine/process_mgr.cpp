@@ -20,6 +20,7 @@
 #include "base/unique_handle.h"
 #include "components/component.h"
 #include "components/xml_settings.h"
+#include "engine/ads_staging.h"
 #include "engine/install_options.h"
 #include "engine/menu_and_desk.h"
 #include "engine/payload.h"
@@ -91,6 +92,7 @@ constexpr const char* kAdsSetupFile = "ADS.exe";
 constexpr const char* kAdsStagingArgument = "u";
 constexpr unsigned long kAdsStagingTimeoutMs = 120000;
 constexpr int kAdsModule = 4;
+std::function<bool()> g_adsStager;  // set by test programs only, before their first job
 
 // Port settings files (relative to the installation path) and their elements.
 constexpr const char* kPlatformSetupXml = "\\ZOR Servers\\SYS\\Setup.xml";
@@ -646,6 +648,8 @@ void CProcessMgr::createShortcuts(const std::string& path) {
         [this] { progressStep(); });
 }
 
+void setAdsStagerForTesting(std::function<bool()> stager) { g_adsStager = std::move(stager); }
+
 void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::UnzipAdsResource");
     adsStaged_ = false;
@@ -657,9 +661,10 @@ void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
                                        Base::toWide(componentNameById(kAdsModule)).c_str()));
         // The nested ADS installer writes its archives into the temporary folder both share; the
         // modules it stages then unpack from there (installModule).
-        adsStaged_ =
-            Base::runNestedImage(kAdsSetupFile, kAdsSetupResource, kAdsStagingArgument, kAdsStagingTimeoutMs)
-                .succeeded();
+        adsStaged_ = g_adsStager ? g_adsStager()
+                                 : Base::runNestedImage(kAdsSetupFile, kAdsSetupResource, kAdsStagingArgument,
+                                                        kAdsStagingTimeoutMs)
+                                       .succeeded();
         SLOG("unzip ads time is %d", clock.elapsedMilliseconds());
     }
     progressStep();

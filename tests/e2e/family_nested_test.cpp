@@ -64,8 +64,14 @@ TEST(FamilyNested, ThePlatformInstallsItsClientAndItsAdsArchivesThroughItsNested
     const std::string image = platformImage();
     ASSERT_FALSE(image.empty()) << "the family's platform image";
     E2E::SetupProcess setup("", image);
-    if (HWND configuration = setup.waitForControls({kConfigHeading, kConfigNext}, 5000))
-        E2E::click(GetDlgItem(configuration, kConfigNext));
+    // The recommended-configuration page comes first on a machine below the recommendation; on a
+    // loaded machine either page may take its time.
+    HWND configuration = nullptr;
+    ASSERT_TRUE(E2E::waitUntil([&] {
+        configuration = setup.waitForControls({kConfigHeading, kConfigNext}, 100);
+        return configuration || setup.waitForControls({kInstallNow, kCustomToggle}, 100);
+    }, 120000)) << "a first page opens";
+    if (configuration) E2E::click(GetDlgItem(configuration, kConfigNext));
     HWND start = InstallRoad::acceptLicence(setup);
     ASSERT_NE(start, nullptr);
     E2E::click(GetDlgItem(start, kCustomToggle));

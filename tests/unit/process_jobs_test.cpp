@@ -22,6 +22,7 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component_imp.h"
+#include "engine/ads_staging.h"
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
 #include "engine/regedit_info.h"
@@ -123,6 +124,11 @@ struct Job {
     std::string root = makeScratchDir("jobs");
     std::string path = root + "\\Product";
     Job() {
+        // This program carries no nested ADS image: the staging it would do ("u") is done here.
+        SetUp::setAdsStagerForTesting([] {
+            SetUp::unrarADSComponentsToTempDir();
+            return true;
+        });
         auto rec = recorder;
         engine->setComponentFactoryForTesting([rec](int id, const std::string& path) {
             return std::make_shared<StubModule>(id, path, *rec);
@@ -160,8 +166,7 @@ TEST(ProcessJobs, CompletePlatformRunsFourGroupThreadsAndStreamServersNone) {
     Job platform;
     const std::thread::id job = std::this_thread::get_id();
     platform.engine->beginJob(100);
-    // The job's staging step: without a nested ADS image here, the modules unpack their own archives.
-    platform.engine->unzipAdsResource({9});
+    platform.engine->unzipAdsResource({9});  // what the job stages before the modules
     platform.engine->installComponents({9, 13}, platform.path);
     EXPECT_EQ(platform.engine->groupThreadsStarted(), 4u);
     EXPECT_EQ(platform.recorder->sequences(),
