@@ -228,7 +228,10 @@ int CsetupApp::runSilent() {
 }
 
 int CsetupApp::runQuietClient() {
+    // A directory may come quoted (as the platform's installer passes it): the quotes are not part of it.
     std::string directory = narrowCommandLine_;
+    if (directory.size() >= 2 && directory.front() == '"' && directory.back() == '"')
+        directory = directory.substr(1, directory.size() - 2);
     if (quietClient()) {
         const char* profile = std::getenv("USERPROFILE");
         directory = SetUp::InstallScope::instance().perMachine()

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/text.h"
+#include "base/unique_handle.h"
 #include "foundation/install_log.h"
 
 namespace Base {
@@ -33,6 +35,23 @@ std::optional<WrittenFile> fileStamp(const std::string& path) {
     return WrittenFile{(ULONGLONG(data.nFileSizeHigh) << 32) | data.nFileSizeLow, data.ftLastWriteTime};
 }
 
+// Whether the file holds exactly the bytes of resource (type, id) of this image.
+bool holdsResource(const std::string& path, int resourceId, const std::string& resourceType) {
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), toWide(resourceType).c_str());
+    HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes) return false;
+    const DWORD size = SizeofResource(nullptr, found);
+    UniqueHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER length = {};
+    if (!file || !GetFileSizeEx(file.get(), &length) || length.QuadPart != size) return false;
+    std::string content(size, '\0');
+    DWORD read = 0;
+    return ReadFile(file.get(), &content[0], size, &read, nullptr) && read == size &&
+           std::memcmp(content.data(), bytes, size) == 0;
+}
+
 std::mutex g_helperMutex;
 std::map<std::string, WrittenFile> g_helpersWritten;  // by file name; guarded by g_helperMutex
 }  // namespace
@@ -46,6 +65,13 @@ bool prepareHelper(const std::string& fileName, int resourceId, const std::strin
     const std::optional<WrittenFile> now = fileStamp(path);
     if (ours != g_helpersWritten.end() && now && *now == ours->second) return true;
     g_helpersWritten.erase(fileName);
+    // A nested installer and the one that started it share the temporary folder and may both write
+    // the same helper (the archiver), one of them while the other runs it, which a rewrite could not
+    // replace: the very bytes of our resource are taken as they lie.
+    if (now && holdsResource(path, resourceId, resourceType)) {
+        g_helpersWritten[fileName] = *now;
+        return true;
+    }
     const bool complete = CFileUtils::liberateFileToTargetDir(path, resourceId, resourceType);
     const std::optional<WrittenFile> stamp = fileStamp(path);
     if (!complete || !stamp) {

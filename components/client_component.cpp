@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/archiver.h"
 #include "base/command_line.h"
 #include "base/file_utils.h"
+#include "base/nested_image.h"
 #include "components/component.h"
 #include "engine/menu_and_desk.h"
 #include "engine/regedit_info.h"
@@ -91,8 +91,7 @@ void CComponent::clientInstalling() {
 void CComponent::clientInstalled() {
     if (CProductConfig::instance().productType() == PT_FULL) {
         // Quoted: an installation root with blanks is still one argument.
-        if (Base::prepareHelper(kClientSetupProgram, kClientSetupResourceId, "EXE"))
-            RunProgramAndWait(Base::tempDir() + kClientSetupProgram, quoted(root_));
+        Base::runNestedImage(kClientSetupProgram, kClientSetupResourceId, quoted(root_), INFINITE);
     } else if (isUpgrade()) {
         for (const char* file : kOldSslFiles)
             if (Base::pathExists(root_ + file)) DeleteFileByCmd(root_ + file);

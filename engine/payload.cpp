@@ -122,11 +122,13 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
     if (moduleId == kUpgradeToolModule && installedState != kUpgradeState) return true;
     if (moduleId == kClientModule && config.productType() != PT_Client) return true;
 
+    // The database archive comes staged by the nested ADS installer (extract false) or, when this
+    // job staged nothing, from this image's own resource.
     if (moduleId == kDatabaseModule && (restoreMode || installedState == kUpgradeState)) {
         const std::string temp = Base::tempDir();
         const std::string staged = temp + componentNameById(kDatabaseModule);
         if (!unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP") ||
-            !unrarComponents(staged, row->archiveName, row->resourceId, false, "ZIP"))
+            !unrarComponents(staged, row->archiveName, row->resourceId, extract, "ZIP"))
             return false;
         CComponentImp::RunScriptWithArguments(temp + kCopyNoCoverFolder, kCopyNoCoverScript,
                                               {staged, installPath + row->targetDir});

@@ -11,6 +11,7 @@
 #include "base/command_line.h"
 #include "base/archiver.h"
 #include "base/file_utils.h"
+#include "base/nested_image.h"
 #include "base/port_checker.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
@@ -19,6 +20,7 @@
 #include "base/unique_handle.h"
 #include "components/component.h"
 #include "components/xml_settings.h"
+#include "engine/ads_staging.h"
 #include "engine/install_options.h"
 #include "engine/menu_and_desk.h"
 #include "engine/payload.h"
@@ -82,9 +84,17 @@ constexpr const char* kSessionManagerKey = "\\SYSTEM\\CurrentControlSet\\Control
 constexpr const char* kPendingRenames = "PendingFileRenameOperations";
 constexpr const char* kAgentService = "TendAgent";
 
-// The nested client installer of a platform installation.
+// The nested installers of a platform installation: the client's, given the installation root,
+// and the ADS product's, which stages the ADS family's archives in the temporary folder when given
+// "u" and is waited for at most two minutes.
 constexpr int kClientSetupResource = 388;
 constexpr const char* kClientSetupFile = "setup.exe";
+constexpr int kAdsSetupResource = 423;
+constexpr const char* kAdsSetupFile = "ADS.exe";
+constexpr const char* kAdsStagingArgument = "u";
+constexpr unsigned long kAdsStagingTimeoutMs = 120000;
+constexpr int kAdsModule = 4;
+std::function<bool()> g_adsStager;  // set by test programs only, before their first job
 
 // Port settings files (relative to the installation path) and their elements.
 constexpr const char* kPlatformSetupXml = "\\ZOR Servers\\SYS\\Setup.xml";
@@ -510,12 +520,9 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
                 Base::Stopwatch clock;
                 if (!isCancelled()) {
                     setStatusText(translate("startInstall") + Base::toWide(componentNameById(kClientModule)));
-                    const std::string program = Base::tempDir() + kClientSetupFile;
                     // The installation path is one argument however many blanks it holds.
-                    if (Base::prepareHelper(kClientSetupFile, kClientSetupResource, "EXE"))
-                        Base::runHidden(program, Base::quoteArgument(path), INFINITE);
-                    else
-                        SLOG("%s is not exist", kClientSetupFile);
+                    Base::runNestedImage(kClientSetupFile, kClientSetupResource, Base::quoteArgument(path),
+                                         INFINITE);
                     journal_.record();
                     progressStep();
                 }
@@ -534,7 +541,7 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
     // jobs (the stream servers alone) write the module's own archive out.
     const std::optional<ModuleArchive> archive = moduleArchive(moduleId);
     const bool staged = CProductConfig::instance().productType() == PT_FULL && isStagedModule(moduleId) && archive &&
-                        Base::pathExists(Base::tempDir() + archive->archiveName);
+                        adsStaged_ && Base::pathExists(Base::tempDir() + archive->archiveName);
     const bool extract = !staged;
     const std::string name = componentNameById(moduleId);
     setStatusText(translate("startInstall") + Base::toWide(name));
@@ -646,8 +653,11 @@ void CProcessMgr::createShortcuts(const std::string& path) {
         [this] { progressStep(); });
 }
 
+void setAdsStagerForTesting(std::function<bool()> stager) { g_adsStager = std::move(stager); }
+
 void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::UnzipAdsResource");
+    adsStaged_ = false;
     if (isCancelled()) return;
     // The platform's servers and the stream servers alone both install modules of the ADS family
     // (the stream servers the agent): their archives are staged once, before the groups start.
@@ -655,7 +665,12 @@ void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
         (contains(features, kFeaturePlatform) || contains(features, kFeatureStream))) {
         Base::Stopwatch clock;
         setStatusText(Base::formatWide(translate(kKeyExtracting).c_str(), Base::toWide(componentNameById(kAdsModule)).c_str()));
-        unrarADSComponentsToTempDir();
+        // The nested ADS installer writes its archives into the temporary folder both share; the
+        // modules it stages then unpack from there (installModule).
+        adsStaged_ = g_adsStager ? g_adsStager()
+                                 : Base::runNestedImage(kAdsSetupFile, kAdsSetupResource, kAdsStagingArgument,
+                                                        kAdsStagingTimeoutMs)
+                                       .succeeded();
         SLOG("unzip ads time is %d", clock.elapsedMilliseconds());
     }
     progressStep();

@@ -236,6 +236,10 @@ private:
     // OpenAPI beside the platform: the platform's web service ran when the job began and is
     // started again at the job's end (the job stops it to replace files under the same root).
     bool restartWebService_ = false;
+    // The nested ADS installer staged the ADS family's archives for this job (set by
+    // unzipAdsResource before any module thread starts, read by them): only then are the archives
+    // in the temporary folder taken, never ones an earlier run left there.
+    bool adsStaged_ = false;
     std::vector<std::thread> workerThreads_;
 
     std::mutex menuLock_;

@@ -220,6 +220,7 @@ void CRegeditInfo::writeUninstallRecord(const std::string& installPath, const st
         setValue(Names::kDisplayName, config_->displayName());
         setValue(Names::kPublisher, config_->companyName());
         setValue(Names::kUninstallString, "\"" + dataDir + Names::kUninstallProgram + "\"");
+        setValue(Names::kDisplayIcon, dataDir + Names::kDisplayIconOfUninstaller);
         if (type == PT_FULL || type == PT_ADS || type == PT_OpenAPI)
             setValue(Names::kDataInstallString, CInstallOptions::instance().databasePath());
     }

@@ -26,6 +26,10 @@ struct RegeditNames {
     static constexpr const char* kDataInstallString = "DataInstallString";
     // UninstallString = quote + product data directory + this + quote.
     static constexpr const char* kUninstallProgram = "\\uninstall.exe";
+    // The programs list's icon: the uninstaller, a copy of the installer image, carries the
+    // brand's application icon as its first icon. DisplayIcon = product data directory + this.
+    static constexpr const char* kDisplayIcon = "DisplayIcon";
+    static constexpr const char* kDisplayIconOfUninstaller = "\\uninstall.exe,0";
     // Services whose presence tells which server modules a platform installation holds.
     static constexpr const char* kServiceSYS = "SYS";
     static constexpr const char* kServiceZOR = "ZOR";

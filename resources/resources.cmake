@@ -83,6 +83,8 @@ add_dependencies(setup_payloads service_config stub_service db_upgrade_tool play
 # What a server or client build carries beyond the language pack: the recipes' helpers and the
 # modules. The language pack has no server module and stays lean; the end-to-end tests turn a copy
 # of it into another product with this kit (written to kits/server.txt, one "type|id|file" a line).
+# The video player's response file (the player's installer is in the client's archive).
+set(SETUP_PLAYER_RESPONSE "${CMAKE_CURRENT_SOURCE_DIR}/resources/player/setup.iss")
 set(SETUP_SERVER_KIT
   "BAT|392|${CMAKE_CURRENT_SOURCE_DIR}/payload/killprocess.bat"
   # ZOR's time-server step ("res\enable_ntp.bat")
@@ -91,32 +93,24 @@ set(SETUP_SERVER_KIT
   "EXE|422|${SETUP_SERVICE_CONFIG_EXE}"
   "ZIP|4|${SETUP_PAYLOAD_DIR}/CopyNoCover.7z"
   "XML|423|${CMAKE_CURRENT_SOURCE_DIR}/payload/SacConfig.xml"
-  # the video player's response file (its installer is in the client's archive)
-  "XML|388|${CMAKE_CURRENT_SOURCE_DIR}/payload/player/setup.iss"
+  "XML|388|${SETUP_PLAYER_RESPONSE}"
   "BAT|471|${CMAKE_CURRENT_SOURCE_DIR}/resources/server/Qx_CheckInfo.bat"
   "XML|472|${CMAKE_CURRENT_SOURCE_DIR}/resources/server/ServerConfig.txt"
   ${SETUP_MODULE_RESOURCES})
 string(REPLACE ";" "\n" kit_text "${SETUP_SERVER_KIT}")
 file(GENERATE OUTPUT "${CMAKE_BINARY_DIR}/kits/server.txt" CONTENT "${kit_text}\n")
-set(SETUP_CARRIES_SERVER_HELPERS OFF)
-if(NOT SETUP_PRODUCT STREQUAL "Language")
-  set(SETUP_CARRIES_SERVER_HELPERS ON)
-endif()
 
-# type | id | file
-set(SETUP_CUSTOM_RESOURCES
-  "XML|260|${SETUP_CONFIG_DOCUMENT}"
+# What every image carries whatever its product: the archiver, the language payload, the licence
+# and the string tables (appended below).
+set(SETUP_COMMON_RESOURCES
   "EXE|326|${SEVENZA_EXE}"
   "ZIP|405|${SETUP_PAYLOAD_DIR}/Language.7z"
   "RTF|323|${CMAKE_CURRENT_SOURCE_DIR}/resources/license/license.rtf"
 )
-if(SETUP_CARRIES_SERVER_HELPERS)
-  list(APPEND SETUP_CUSTOM_RESOURCES ${SETUP_SERVER_KIT})
-endif()
 
-# Skin bitmaps, drawn at build time by tools/make-skin.py with the brand of the configuration document.
+# Skin bitmaps and the application icon, drawn at build time by tools/make-skin.py with the brand
+# of a configuration document: once per brand, shared by every image of that brand.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
-set(SETUP_SKIN_DIR "${CMAKE_BINARY_DIR}/skin")
 set(SETUP_SKIN_BITMAPS
   # page backgrounds and banners
   395 275 424 425 272 394 271 273
@@ -130,17 +124,31 @@ set(SETUP_SKIN_BITMAPS
   456 466 458 348 350 349 455
   # browse buttons and the custom-view toggle
   409 411 410 493 491 492 490 489 488 487)
-set(skin_files "")
-foreach(id IN LISTS SETUP_SKIN_BITMAPS)
-  list(APPEND skin_files "${SETUP_SKIN_DIR}/${id}.bmp")
-  list(APPEND SETUP_CUSTOM_RESOURCES "BITMAP|${id}|${SETUP_SKIN_DIR}/${id}.bmp")
-endforeach()
-add_custom_command(OUTPUT ${skin_files}
-  COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/tools/make-skin.py"
-          --config "${SETUP_CONFIG_DOCUMENT}" --out "${SETUP_SKIN_DIR}" ${SETUP_SKIN_BITMAPS}
-  DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tools/make-skin.py" "${SETUP_CONFIG_DOCUMENT}"
-  COMMENT "Drawing the skin bitmaps")
-add_custom_target(setup_skin DEPENDS ${skin_files})
+# setup_brand_skin(<brand> <document>): target setup_skin_brand<brand>, files in skin/brand<brand>/.
+function(setup_brand_skin brand document)
+  if(TARGET setup_skin_brand${brand})
+    return()
+  endif()
+  set(dir "${CMAKE_BINARY_DIR}/skin/brand${brand}")
+  set(files "${dir}/app.ico")
+  foreach(id IN LISTS SETUP_SKIN_BITMAPS)
+    list(APPEND files "${dir}/${id}.bmp")
+  endforeach()
+  add_custom_command(OUTPUT ${files}
+    COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/tools/make-skin.py"
+            --config "${document}" --out "${dir}" --icon "${dir}/app.ico" ${SETUP_SKIN_BITMAPS}
+    DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tools/make-skin.py" "${document}"
+    COMMENT "Drawing the skin bitmaps and the icon of brand ${brand}")
+  add_custom_target(setup_skin_brand${brand} DEPENDS ${files})
+endfunction()
+# "type|id|file" of the skin bitmaps of a brand.
+function(setup_skin_resources out_var brand)
+  set(entries "")
+  foreach(id IN LISTS SETUP_SKIN_BITMAPS)
+    list(APPEND entries "BITMAP|${id}|${CMAKE_BINARY_DIR}/skin/brand${brand}/${id}.bmp")
+  endforeach()
+  set(${out_var} "${entries}" PARENT_SCOPE)
+endfunction()
 
 # String tables: language id order, resource ids 19 and 20 crossed.
 set(SETUP_STRING_TABLES
@@ -155,7 +163,7 @@ foreach(entry IN LISTS SETUP_STRING_TABLES)
   list(GET parts 1 file)
   set(path "${CMAKE_CURRENT_SOURCE_DIR}/resources/strings/${file}")
   if(EXISTS "${path}")
-    list(APPEND SETUP_CUSTOM_RESOURCES "XML|${id}|${path}")
+    list(APPEND SETUP_COMMON_RESOURCES "XML|${id}|${path}")
   endif()
 endforeach()
 
@@ -175,10 +183,15 @@ function(setup_write_resource_script out_rc entries)
   set_source_files_properties("${out_rc}" PROPERTIES GENERATED TRUE OBJECT_DEPENDS "${files}")
 endfunction()
 
-setup_write_resource_script("${CMAKE_BINARY_DIR}/setup_custom.rc" "${SETUP_CUSTOM_RESOURCES}")
 set_source_files_properties("${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.rc" PROPERTIES
   OBJECT_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.manifest;${CMAKE_CURRENT_SOURCE_DIR}/ui/resource_ids.h")
-set(SETUP_RESOURCE_SCRIPTS
-  "${CMAKE_CURRENT_SOURCE_DIR}/resources/setup.rc"
-  "${CMAKE_CURRENT_SOURCE_DIR}/resources/pages.rc"
-  "${CMAKE_BINARY_DIR}/setup_custom.rc")
+
+# The custom resources of the image this build folder is configured for (SETUP_PRODUCT,
+# SETUP_BRAND), which some tests carry as well; its nested images are added where it is defined.
+setup_brand_skin(${SETUP_BRAND} "${SETUP_CONFIG_DOCUMENT}")
+add_custom_target(setup_skin DEPENDS setup_skin_brand${SETUP_BRAND})
+setup_skin_resources(skin_entries ${SETUP_BRAND})
+set(SETUP_CUSTOM_RESOURCES "XML|260|${SETUP_CONFIG_DOCUMENT}" ${SETUP_COMMON_RESOURCES} ${skin_entries})
+if(NOT SETUP_PRODUCT STREQUAL "Language")
+  list(APPEND SETUP_CUSTOM_RESOURCES ${SETUP_SERVER_KIT})
+endif()

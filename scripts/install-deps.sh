@@ -13,6 +13,8 @@ export DEBIAN_FRONTEND=noninteractive
 
 PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine32:i386 wine64 xvfb xauth 7zip cmake
           googletest dpkg-dev imagemagick locales
+          # Authenticode signing of the images (SETUP_SIGN_PFX) and the test certificate it is checked with
+          osslsigncode openssl
           # fonts standing in for "Microsoft YaHei" and "Segoe UI" under Wine (see tools/prepare-wine-prefix.sh)
           fonts-noto-core fonts-noto-cjk
           # the installers bench/run.sh measures ours against: NSIS (makensis) and MSI (wixl, msibuild)

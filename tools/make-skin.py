@@ -2,9 +2,10 @@
 """Draws the installer's skin bitmaps (BMP) from parameters: page backgrounds with the brand
 lettering, picture-button image sets, icons and marks. Pure Python, no imaging library.
 
-    make-skin.py --config <configuration document> --out <directory> ID [ID ...]
+    make-skin.py --config <configuration document> --out <directory> [--icon <file.ico>] ID [ID ...]
 
-Writes <directory>/<ID>.bmp for every id asked for; the brand name comes from the document's
+Writes <directory>/<ID>.bmp for every id asked for, and with --icon the brand's application icon
+(16, 32 and 48 pixels, 32-bit with alpha); the brand name comes from the document's
 <BrandName><Value>. Pixels of the magenta key colour are left out when buttons draw their images.
 """
 import argparse
@@ -361,6 +362,46 @@ def icon_product(size=24):
     return c
 
 
+def app_icon(brand, size):
+    """The brand's application icon: its initial in white on a red rounded square. What lies
+    outside the square stays undrawn and becomes transparent (the ink mask is the alpha)."""
+    c = Canvas(size, size, RED)
+    c.round_rect(0.5, 0.5, size - 0.5, size - 0.5, size * 0.2, RED)
+    initial = next((ch for ch in brand.upper() if ch in STROKES), "")
+    unit = size / 10.0
+    c.stroke_text(initial, (size - 4 * unit) / 2, (size - 6 * unit) / 2, unit, max(1.6, size * 0.12),
+                  (255, 255, 255))
+    return c
+
+
+def write_ico(path, canvases):
+    """An icon file of 32-bit images (BGRA, bottom-up) with their AND masks."""
+    images = []
+    for c in canvases:
+        xor = bytearray()
+        for y in range(c.height - 1, -1, -1):
+            for x in range(c.width):
+                r, g, b = c.pixels[y][x]
+                xor += bytes((b, g, r, int(round(255 * min(1.0, c.ink[y][x])))))
+        mask_stride = ((c.width + 31) // 32) * 4
+        mask = bytearray()
+        for y in range(c.height - 1, -1, -1):
+            row = bytearray(mask_stride)
+            for x in range(c.width):
+                if c.ink[y][x] <= 0.0:
+                    row[x // 8] |= 0x80 >> (x % 8)
+            mask += row
+        header = struct.pack("<IiiHHIIiiII", 40, c.width, 2 * c.height, 1, 32, 0, len(xor) + len(mask), 0, 0, 0, 0)
+        images.append((c.width, header + xor + mask))
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for size, data in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    with open(path, "wb") as out:
+        out.write(directory + b"".join(data for _, data in images))
+
+
 def icon_round(symbol, colour, background, size=40):
     c = Canvas(size, size, background)
     c.disc(size / 2, size / 2, size / 2 - 1, colour)
@@ -505,10 +546,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--config", required=True)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--icon")
     parser.add_argument("ids", nargs="+", type=int)
     args = parser.parse_args()
-    table = painters(brand_name(args.config))
+    brand = brand_name(args.config)
+    table = painters(brand)
     os.makedirs(args.out, exist_ok=True)
+    if args.icon:
+        write_ico(args.icon, [app_icon(brand, size) for size in (16, 32, 48)])
     for resource_id in args.ids:
         if resource_id not in table:
             print("make-skin: no picture is defined for bitmap %d" % resource_id, file=sys.stderr)

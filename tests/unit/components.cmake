@@ -10,7 +10,7 @@ set(COMPONENT_HELPER_RESOURCES
 set(COMPONENT_TEST_RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/FULL_brand0.xml" ${COMPONENT_HELPER_RESOURCES})
 
 setup_test(component_tests SOURCES component_test.cpp
-  RESOURCES ${COMPONENT_TEST_RESOURCES} "XML|388|${CMAKE_SOURCE_DIR}/tests/data/player/setup.iss"
+  RESOURCES ${COMPONENT_TEST_RESOURCES} "XML|388|${SETUP_PLAYER_RESPONSE}"
   DEPENDS test_cert_archive service_config)
 
 # Shortcuts with a brand-0 and a brand-1 configuration: the program group with and without " Professional".

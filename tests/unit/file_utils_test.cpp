@@ -5,6 +5,7 @@
 
 #include "base/archiver.h"
 #include "base/file_utils.h"
+#include "base/text.h"
 #include "base/unique_handle.h"
 #include "test_support.h"
 
@@ -51,6 +52,27 @@ TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {
     ASSERT_TRUE(Base::unpackArchive(out, Base::tempDir() + "sample.7z"));
     EXPECT_EQ(readFile(out + "\\readme.txt"), "first version\n");
     EXPECT_EQ(readFile(out + "\\nested\\inner.txt"), "nested file\n");
+}
+
+// A nested installer shares the temporary folder with the one that started it, and both write the
+// same helpers: one may run a helper (held open without write sharing) while the other prepares it.
+TEST(Archiver, AHelperWithOurBytesIsTakenAsItLiesAndAnyOtherIsWrittenOver) {
+    const std::string name = "shared_helper.7z";
+    const std::string path = Base::tempDir() + name;
+    ASSERT_TRUE(Base::CFileUtils::liberateFileToTargetDir(path, kSampleArchiveId, "ZIP"));  // the other image's
+    {
+        Base::UniqueHandle running(CreateFileW(Base::toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        ASSERT_TRUE(running);
+        bool written = true;
+        EXPECT_TRUE(Base::prepareHelper(name, kSampleArchiveId, "ZIP", &written)) << "the same bytes serve";
+        EXPECT_FALSE(written);
+    }
+    writeFile(path, "7z but planted");
+    bool written = false;
+    EXPECT_TRUE(Base::prepareHelper(name, kSampleArchiveId, "ZIP", &written));
+    EXPECT_TRUE(written) << "other bytes are never run";
+    EXPECT_NE(readFile(path), "7z but planted");
 }
 
 // cmd is the child; the program it starts is the grandchild, and it must end with it.

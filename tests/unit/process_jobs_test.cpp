@@ -22,6 +22,7 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component_imp.h"
+#include "engine/ads_staging.h"
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
 #include "engine/regedit_info.h"
@@ -123,6 +124,11 @@ struct Job {
     std::string root = makeScratchDir("jobs");
     std::string path = root + "\\Product";
     Job() {
+        // This program carries no nested ADS image: the staging it would do ("u") is done here.
+        SetUp::setAdsStagerForTesting([] {
+            SetUp::unrarADSComponentsToTempDir();
+            return true;
+        });
         auto rec = recorder;
         engine->setComponentFactoryForTesting([rec](int id, const std::string& path) {
             return std::make_shared<StubModule>(id, path, *rec);

@@ -76,6 +76,8 @@ TEST_F(RegeditInfo, WriteUninstallRecordFollowsTheLayoutOfA32BitInstaller) {
         EXPECT_EQ("Zelvanthor Technologies Co., Ltd.", rawValue(c.expectedPlace, guid, Names::kPublisher).value_or("<none>"));
         EXPECT_EQ("\"" + SetUp::publicRootDir() + "Zelvanthor\\" + guid + "\\uninstall.exe\"",
                   rawValue(c.expectedPlace, guid, Names::kUninstallString).value_or("<none>"));
+        EXPECT_EQ(SetUp::publicRootDir() + "Zelvanthor\\" + guid + "\\uninstall.exe,0",
+                  rawValue(c.expectedPlace, guid, Names::kDisplayIcon).value_or("<none>"));
         if (c.hasDataDir)
             EXPECT_EQ("D:\\ZData", rawValue(c.expectedPlace, guid, Names::kDataInstallString).value_or("<none>"));
         else
