@@ -114,7 +114,7 @@ void CComponent::clientUninstall() {
 }
 
 void CComponent::InstallPlayer() const {
-    Base::liberateToTemp(kPlayerResponseFile, kPlayerResponseResourceId, "XML");
+    if (!Base::liberateToTemp(kPlayerResponseFile, kPlayerResponseResourceId, "XML")) return;
     const std::string response = Base::tempDir() + kPlayerResponseFile;
     const int line = FindLine(response, kPlayerDirKey, 1);
     ReplaceLine(response, std::string(kPlayerDirKey) + "=" + root_ + kPlayerDir, line);

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <mutex>
+#include <set>
+
 #include "base/archiver.h"
 #include "base/file_utils.h"
 #include "base/system_info.h"
@@ -75,6 +78,10 @@ constexpr CacheFolder kClientCacheFolders[] = {
     {false, "C:\\Users\\Public\\EXQvPlayer", "delete qvplayer failed"},
 };
 
+// The staged archives this process wrote, by file name.
+std::mutex g_stagedMutex;
+std::set<std::string> g_staged;  // guarded by g_stagedMutex
+
 }  // namespace
 
 std::optional<ModuleArchive> moduleArchive(int moduleId) {
@@ -94,7 +101,7 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
     if (extract && !Base::liberateToTemp(archiveName, resourceId, resourceType)) return false;
     if (!Base::pathExists(targetDir)) Base::createDirectories(targetDir);
     const std::string archive = Base::tempDir() + archiveName;
-    if (!extract && !Base::pathExists(archive)) {
+    if (!extract && !stagedByThisRun(archiveName)) {
         // Staged by the nested ADS installer, which may not have finished: the recipe runs over
         // whatever the folder holds.
         SLOG_TEXT(archiveName + " is not exist");
@@ -133,15 +140,30 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
     return unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");
 }
 
-void unrarADSComponentsToTempDir() {
+bool unrarADSComponentsToTempDir() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarADSComponentsToTempDir");
-    for (const auto& staged : kAdsStaging) Base::liberateToTemp(staged.archiveName, staged.resourceId, "ZIP");
+    bool complete = true;
+    for (const auto& staged : kAdsStaging) {
+        std::lock_guard<std::mutex> lock(g_stagedMutex);
+        g_staged.erase(staged.archiveName);
+        if (Base::liberateToTemp(staged.archiveName, staged.resourceId, "ZIP"))
+            g_staged.insert(staged.archiveName);
+        else
+            complete = false;
+    }
     const bool allArchitectures = Base::is64BitSystem();
     for (const RuntimeKey* key = runtimeKeysBegin(); key != runtimeKeysEnd(); ++key) {
         if (!allArchitectures && key->second != 0) continue;
-        if (auto resource = runtimeResourceIdByKey(*key)) Base::liberateToTemp(runtimeFileNameByKey(*key), *resource, "EXE");
+        if (auto resource = runtimeResourceIdByKey(*key))
+            complete = Base::liberateToTemp(runtimeFileNameByKey(*key), *resource, "EXE") && complete;
     }
     SLOG("ADS.exe unzip component finished");
+    return complete;
+}
+
+bool stagedByThisRun(const std::string& archiveName) {
+    std::lock_guard<std::mutex> lock(g_stagedMutex);
+    return g_staged.count(archiveName) != 0;
 }
 
 bool CheckClientCachePath() {

@@ -31,8 +31,13 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
 bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState);
 
 // The nested ADS installer's work: the ADS family's archives and the runtime installers are
-// written to the temporary folder for the platform installation that started it.
-void unrarADSComponentsToTempDir();
+// written to the temporary folder for the platform installation that started it. False when one
+// of them could not be written.
+bool unrarADSComponentsToTempDir();
+
+// Whether this process wrote the archive to the temporary folder while staging: only such a file
+// is unpacked in place of the module's own resource.
+bool stagedByThisRun(const std::string& archiveName);
 
 // Before a client installation: folders that older clients left in the way are removed; false
 // (after telling the user) when one of them stays.

@@ -15,7 +15,10 @@ namespace SetUp {
 
 void ReadTranslateFromXml(TranslationMap& target, const std::string& fileName, int resourceId) {
     SETUP_LOG_NAME("SetUp::ReadTranslateFromXml");
-    Base::liberateToTemp(fileName, resourceId, "XML");
+    if (!Base::liberateToTemp(fileName, resourceId, "XML")) {
+        SLOG("Open Xml File [%s] failed", fileName.c_str());
+        return;
+    }
 
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
     doc.LoadFile((Base::tempDir() + fileName).c_str());
