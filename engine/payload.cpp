@@ -78,9 +78,9 @@ constexpr CacheFolder kClientCacheFolders[] = {
     {false, "C:\\Users\\Public\\EXQvPlayer", "delete qvplayer failed"},
 };
 
-// The staged archives this process wrote, by file name.
+// The staged archives this process failed to write, by file name: what lies there is not ours.
 std::mutex g_stagedMutex;
-std::set<std::string> g_staged;  // guarded by g_stagedMutex
+std::set<std::string> g_failedStaging;  // guarded by g_stagedMutex
 
 }  // namespace
 
@@ -90,10 +90,17 @@ std::optional<ModuleArchive> moduleArchive(int moduleId) {
     return std::nullopt;
 }
 
+namespace {
+// Whether this build carries the resource: one it leaves out is no failed write.
+bool carried(int resourceId, const char* resourceType) {
+    return FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), Base::toWide(resourceType).c_str()) != nullptr;
+}
+}  // namespace
+
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
                      const std::string& resourceType) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarComponents");
-    if (extract && !FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), Base::toWide(resourceType).c_str())) {
+    if (extract && !carried(resourceId, resourceType.c_str())) {
         // A build that does not carry this module leaves it out, as it always has.
         SLOG_TEXT(archiveName + " is not carried by this build");
         return true;
@@ -101,7 +108,7 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
     if (extract && !Base::liberateToTemp(archiveName, resourceId, resourceType)) return false;
     if (!Base::pathExists(targetDir)) Base::createDirectories(targetDir);
     const std::string archive = Base::tempDir() + archiveName;
-    if (!extract && !stagedByThisRun(archiveName)) {
+    if (!extract && !stagedArchiveAvailable(archiveName)) {
         // Staged by the nested ADS installer, which may not have finished: the recipe runs over
         // whatever the folder holds.
         SLOG_TEXT(archiveName + " is not exist");
@@ -144,26 +151,36 @@ bool unrarADSComponentsToTempDir() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarADSComponentsToTempDir");
     bool complete = true;
     for (const auto& staged : kAdsStaging) {
+        if (!carried(staged.resourceId, "ZIP")) {
+            SLOG("%s is not carried by this build", staged.archiveName);
+            continue;
+        }
+        const bool written = Base::liberateToTemp(staged.archiveName, staged.resourceId, "ZIP");
         std::lock_guard<std::mutex> lock(g_stagedMutex);
-        g_staged.erase(staged.archiveName);
-        if (Base::liberateToTemp(staged.archiveName, staged.resourceId, "ZIP"))
-            g_staged.insert(staged.archiveName);
-        else
+        if (written) {
+            g_failedStaging.erase(staged.archiveName);
+        } else {
+            g_failedStaging.insert(staged.archiveName);
             complete = false;
+        }
     }
     const bool allArchitectures = Base::is64BitSystem();
     for (const RuntimeKey* key = runtimeKeysBegin(); key != runtimeKeysEnd(); ++key) {
         if (!allArchitectures && key->second != 0) continue;
-        if (auto resource = runtimeResourceIdByKey(*key))
+        const auto resource = runtimeResourceIdByKey(*key);
+        if (resource && carried(*resource, "EXE"))
             complete = Base::liberateToTemp(runtimeFileNameByKey(*key), *resource, "EXE") && complete;
     }
     SLOG("ADS.exe unzip component finished");
     return complete;
 }
 
-bool stagedByThisRun(const std::string& archiveName) {
-    std::lock_guard<std::mutex> lock(g_stagedMutex);
-    return g_staged.count(archiveName) != 0;
+bool stagedArchiveAvailable(const std::string& archiveName) {
+    {
+        std::lock_guard<std::mutex> lock(g_stagedMutex);
+        if (g_failedStaging.count(archiveName)) return false;
+    }
+    return Base::pathExists(Base::tempDir() + archiveName);
 }
 
 bool CheckClientCachePath() {

@@ -35,9 +35,10 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
 // of them could not be written.
 bool unrarADSComponentsToTempDir();
 
-// Whether this process wrote the archive to the temporary folder while staging: only such a file
-// is unpacked in place of the module's own resource.
-bool stagedByThisRun(const std::string& archiveName);
+// Whether a staged archive lies in the temporary folder to be unpacked in place of the module's own
+// resource. The folder holds only what this run or a nested run of ours wrote (see
+// base/temp_folder.h); an archive whose staging write failed in this run is never taken.
+bool stagedArchiveAvailable(const std::string& archiveName);
 
 // Before a client installation: folders that older clients left in the way are removed; false
 // (after telling the user) when one of them stays.

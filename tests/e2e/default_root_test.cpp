@@ -27,16 +27,6 @@ constexpr int kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kFin
               kRestartTitle = 1033;
 const std::string kRoot = "C:\\Program Files (x86)\\Zelvanthor";
 
-// The folder the markers go to, set for this process and so inherited by setup.exe and all it starts.
-const std::string& markerFolder() {
-    static const std::string folder = [] {
-        const std::string made = makeScratchDir("markers");
-        SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", Base::toWide(made).c_str());
-        return made;
-    }();
-    return folder;
-}
-
 std::set<std::string> markers() { return fileNames(markerFolder()); }
 
 // Every path whose marker is missing, and the markers that were there, for the failure message.
