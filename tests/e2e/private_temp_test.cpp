@@ -145,4 +145,16 @@ TEST(PrivateTempFolder, AFolderThatCannotBeReplacedEndsTheRun) {
     WIN32_FIND_DATAW entry;
     const Base::UniqueFindHandle standIn(FindFirstFileW(Base::toWide(temp + "-*").c_str(), &entry));
     EXPECT_FALSE(standIn) << "the folder the refusing run read its configuration from is gone";
+
+    // The wizard tells the user in a box and ends with the same code.
+    E2E::SetupProcess wizard("", E2E::setupExePath());
+    ASSERT_TRUE(wizard.started());
+    constexpr int kMessageArea = -1, kCloseButton = 1118;
+    HWND box = wizard.waitForPage(SIZE{360, 200}, {kMessageArea, kCloseButton});
+    ASSERT_NE(box, nullptr) << "a message box";
+    E2E::saveScreenshot(box, "temp_folder_not_ours");
+    EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(wizard, kCloseButton)),
+              "The temporary folder " + temp +
+                  " cannot be replaced. Close the programs that use it, or delete it, and run the installation again.");
+    EXPECT_EQ(wizard.waitForExit(), static_cast<DWORD>(SetUp::kExitTempUnwritable));
 }
