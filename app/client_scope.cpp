@@ -2,16 +2,9 @@
 
 #include <windows.h>
 
-#include "base/unique_handle.h"
+#include "base/folder_security.h"
 
-bool isElevated() {
-    Base::UniqueHandle token;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.put())) return false;
-    TOKEN_ELEVATION elevation = {};
-    DWORD size = 0;
-    if (!GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof(elevation), &size)) return false;
-    return elevation.TokenIsElevated != 0;
-}
+bool isElevated() { return Base::processElevated(); }
 
 ClientScopeDecision decideClientScope(const ClientScopeInput& input) {
     ClientScopeDecision decision;

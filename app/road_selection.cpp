@@ -168,9 +168,9 @@ int CsetupApp::selectRoad() {
     SetUp::CInstallOptions::instance().setRoadKind(state);
 
     if (productType == SetUp::PT_ADS && !narrowCommandLine_.empty() && narrowCommandLine_[0] == 'u') {
-        SetUp::unrarADSComponentsToTempDir();
+        const bool complete = SetUp::unrarADSComponentsToTempDir();
         SLOG("ADS.exe unzip component finished");
-        return SetUp::kExitSuccess;
+        return complete ? SetUp::kExitSuccess : SetUp::kExitFailedRolledBack;
     }
 
     switch (state) {

@@ -6,8 +6,10 @@
 #include "app/installed_state.h"
 #include "app/uninstaller_copy.h"
 #include "base/crash_handler.h"
+#include "base/temp_folder.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "engine/protected_folders.h"
 #include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr const wchar_t* kSingleInstanceMutex = L"{A9509690-CCEA-4AB4-8727-1D7b0F8EB90C}";
 constexpr const char* kBannerRule = "#######################################";
 constexpr const char* kQuietClient = "/q";
+constexpr const char* kKeyTempFolderNotOurs = "TempFolderNotOurs";
 
 // Held for the whole run: its existence tells a second interactive instance to stop.
 Base::UniqueHandle g_singleInstanceMutex;
@@ -54,6 +57,26 @@ void CsetupApp::startLog() {
     SLOG("##   brand type: %d", config.brandType());
     SLOG("%s", kBannerRule);
     log.startWriter();
+}
+
+bool CsetupApp::acceptTempFolder(const Base::TempFolderPreparation& preparation) {
+    SETUP_LOG_NAME("CsetupApp::InitInstance");
+    switch (preparation.outcome) {
+    case Base::TempFolderOutcome::Created:
+        SLOG_TEXT("temporary folder made anew: " + preparation.folder);
+        return true;
+    case Base::TempFolderOutcome::KeptForParent:
+        SLOG_TEXT("temporary folder kept for the installer that started this run: " + preparation.folder);
+        return true;
+    case Base::TempFolderOutcome::CannotRemove:
+    case Base::TempFolderOutcome::CannotCreate:
+        break;
+    }
+    SLOG("temporary folder %s cannot be made anew (%s, error %lu)", preparation.folder.c_str(),
+         preparation.outcome == Base::TempFolderOutcome::CannotRemove ? "remove" : "create", preparation.error);
+    showTip(Base::formatWide(SetUp::translate(kKeyTempFolderNotOurs).c_str(), Base::toWide(preparation.folder).c_str()));
+    Base::removeRefusedTempFolder();
+    return false;
 }
 
 bool CsetupApp::quietClient() const { return narrowCommandLine_ == kQuietClient; }
@@ -100,14 +123,18 @@ int CsetupApp::InitInstance() {
     CreateSharedFonts();
     g_lastPageRect = {-1, -1, 0, 0};
     SetUp::setUnattendedRun(!commandLine_.empty());
+    // Before anything is written to the temporary folder, the configuration first of all.
+    const Base::TempFolderPreparation tempFolder = Base::prepareTempFolder();
 
     const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
     if (!config.isLoaded()) {
         // Without its configuration the installer knows neither its product nor its log folder.
         if (!SetUp::unattendedRun()) showTipKey("InitializationFailed");
+        Base::removeRefusedTempFolder();
         return SetUp::kExitDamagedPayload;
     }
     startLog();
+    if (!acceptTempFolder(tempFolder)) return SetUp::kExitTempUnwritable;
     if (handOverToTemporaryCopy(commandLine_)) return SetUp::kExitSuccess;
     SetUp::setTipPresenter(showTip);
     narrowCommandLine_ = Base::toNarrow(commandLine_);
@@ -128,6 +155,7 @@ int CsetupApp::InitInstance() {
         const int refusal = settleClientScope();
         if (refusal != SetUp::kExitSuccess) return refusal;
     }
+    SetUp::protectProductDataFolder();
 
     CInstallState::instance();
     return selectRoad();

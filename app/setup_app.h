@@ -5,6 +5,10 @@
 
 #include "app/client_scope.h"
 
+namespace Base {
+struct TempFolderPreparation;
+}
+
 class CsetupApp {
 public:
     explicit CsetupApp(std::wstring commandLine) : commandLine_(std::move(commandLine)) {}
@@ -15,6 +19,8 @@ public:
 
 private:
     void startLog();
+    // Logs how the temporary folder was prepared; false (after telling the user) when it is not ours.
+    bool acceptTempFolder(const Base::TempFolderPreparation& preparation);
     // kExitSuccess when the run goes on; else the exit code of the scope's refusal.
     int settleClientScope();
     // Chooses and runs the road for the installed state and the command line.

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/unique_handle.h"
+
 namespace Base {
 
 // The user's temporary directory + "InstallationTempFile\", created on demand; always ends in "\".
@@ -39,5 +41,17 @@ bool isDirectoryEmpty(const std::string& directory);
 // Creates every missing directory of the path; "/" and "\" both separate.
 void createDirectories(const std::string& path);
 bool pathExists(const std::string& path);
+
+// Opens a file for appending (created when missing) without following a link in its place: a
+// symbolic link or junction found there is removed (the link only, never its target) and the file
+// created anew; a link raced in again gives no handle.
+UniqueHandle openForAppendNoFollow(const std::string& path);
+// When the folder is a link, removes the link and creates a real folder there. False when a link
+// stays.
+bool replaceFolderLink(const std::string& folder);
+// The attributes of an opened file (GetFileInformationByHandle); a test may stand in for it, since
+// not every file system it runs on can hold a link.
+using HandleAttributesProbe = unsigned long (*)(HANDLE file);
+void setHandleAttributesProbe(HandleAttributesProbe probe);
 
 }  // namespace Base

@@ -23,7 +23,8 @@ bool runSystemCheck() {
     // be taken for this run's.
     DeleteFileW(toWide(temp + kFindingsFileName).c_str());
     DeleteFileW(toWide(temp + kCheckScriptFileName).c_str());
-    liberateToTemp(kCheckScriptFileName, kCheckScriptResourceId, kCheckScriptResourceType);
+    // Only the script this run wrote is run (a build without it has nothing to check).
+    if (!liberateToTemp(kCheckScriptFileName, kCheckScriptResourceId, kCheckScriptResourceType)) return true;
     runBatchInDir(temp, kCheckScriptFileName);
     return !pathExists(temp + kFindingsFileName);
 }

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <mutex>
+#include <set>
+
 #include "base/archiver.h"
 #include "base/file_utils.h"
 #include "base/system_info.h"
@@ -77,6 +80,10 @@ constexpr CacheFolder kClientCacheFolders[] = {
     {false, "C:\\Users\\Public\\EXQvPlayer", "delete qvplayer failed"},
 };
 
+// The staged archives this process failed to write, by file name: what lies there is not ours.
+std::mutex g_stagedMutex;
+std::set<std::string> g_failedStaging;  // guarded by g_stagedMutex
+
 }  // namespace
 
 std::optional<ModuleArchive> moduleArchive(int moduleId) {
@@ -85,10 +92,17 @@ std::optional<ModuleArchive> moduleArchive(int moduleId) {
     return std::nullopt;
 }
 
+namespace {
+// Whether this build carries the resource: one it leaves out is no failed write.
+bool carried(int resourceId, const char* resourceType) {
+    return FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), Base::toWide(resourceType).c_str()) != nullptr;
+}
+}  // namespace
+
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
                      const std::string& resourceType) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarComponents");
-    if (extract && !FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), Base::toWide(resourceType).c_str())) {
+    if (extract && !carried(resourceId, resourceType.c_str())) {
         // A build that does not carry this module leaves it out, as it always has.
         SLOG_TEXT(archiveName + " is not carried by this build");
         return true;
@@ -96,7 +110,7 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
     if (extract && !Base::liberateToTemp(archiveName, resourceId, resourceType)) return false;
     if (!Base::pathExists(targetDir)) Base::createDirectories(targetDir);
     const std::string archive = Base::tempDir() + archiveName;
-    if (!extract && !Base::pathExists(archive)) {
+    if (!extract && !stagedArchiveAvailable(archiveName)) {
         // Staged by the nested ADS installer, which may not have finished: the recipe runs over
         // whatever the folder holds.
         SLOG_TEXT(archiveName + " is not exist");
@@ -137,15 +151,40 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
     return unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");
 }
 
-void unrarADSComponentsToTempDir() {
+bool unrarADSComponentsToTempDir() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarADSComponentsToTempDir");
-    for (const auto& staged : kAdsStaging) Base::liberateToTemp(staged.archiveName, staged.resourceId, "ZIP");
+    bool complete = true;
+    for (const auto& staged : kAdsStaging) {
+        if (!carried(staged.resourceId, "ZIP")) {
+            SLOG("%s is not carried by this build", staged.archiveName);
+            continue;
+        }
+        const bool written = Base::liberateToTemp(staged.archiveName, staged.resourceId, "ZIP");
+        std::lock_guard<std::mutex> lock(g_stagedMutex);
+        if (written) {
+            g_failedStaging.erase(staged.archiveName);
+        } else {
+            g_failedStaging.insert(staged.archiveName);
+            complete = false;
+        }
+    }
     const bool allArchitectures = Base::is64BitSystem();
     for (const RuntimeKey* key = runtimeKeysBegin(); key != runtimeKeysEnd(); ++key) {
         if (!allArchitectures && key->second != 0) continue;
-        if (auto resource = runtimeResourceIdByKey(*key)) Base::liberateToTemp(runtimeFileNameByKey(*key), *resource, "EXE");
+        const auto resource = runtimeResourceIdByKey(*key);
+        if (resource && carried(*resource, "EXE"))
+            complete = Base::liberateToTemp(runtimeFileNameByKey(*key), *resource, "EXE") && complete;
     }
     SLOG("ADS.exe unzip component finished");
+    return complete;
+}
+
+bool stagedArchiveAvailable(const std::string& archiveName) {
+    {
+        std::lock_guard<std::mutex> lock(g_stagedMutex);
+        if (g_failedStaging.count(archiveName)) return false;
+    }
+    return Base::pathExists(Base::tempDir() + archiveName);
 }
 
 bool CheckClientCachePath() {

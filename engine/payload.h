@@ -31,8 +31,14 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
 bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState);
 
 // The nested ADS installer's work: the ADS family's archives and the runtime installers are
-// written to the temporary folder for the platform installation that started it.
-void unrarADSComponentsToTempDir();
+// written to the temporary folder for the platform installation that started it. False when one
+// of them could not be written.
+bool unrarADSComponentsToTempDir();
+
+// Whether a staged archive lies in the temporary folder to be unpacked in place of the module's own
+// resource. The folder holds only what this run or a nested run of ours wrote (see
+// base/temp_folder.h); an archive whose staging write failed in this run is never taken.
+bool stagedArchiveAvailable(const std::string& archiveName);
 
 // Before a client installation: folders that older clients left in the way are removed; false
 // (after telling the user) when one of them stays.

@@ -541,7 +541,7 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
     // jobs (the stream servers alone) write the module's own archive out.
     const std::optional<ModuleArchive> archive = moduleArchive(moduleId);
     const bool staged = CProductConfig::instance().productType() == PT_FULL && isStagedModule(moduleId) && archive &&
-                        adsStaged_ && Base::pathExists(Base::tempDir() + archive->archiveName);
+                        adsStaged_ && stagedArchiveAvailable(archive->archiveName);
     const bool extract = !staged;
     const std::string name = componentNameById(moduleId);
     setStatusText(translate("startInstall") + Base::toWide(name));

@@ -18,6 +18,7 @@
 #include "components/component.h"
 #include "components/server_steps.h"
 #include "components/xml_settings.h"
+#include "engine/protected_folders.h"
 #include "engine/install_options.h"
 #include "engine/menu_and_desk.h"
 #include "engine/process_mgr.h"
@@ -350,6 +351,7 @@ void CProcessMgr::beginJournal(const std::string& path, bool installing) {
     // product already fills (repair, upgrade, modify, removal) its own files are not the user's.
     const bool mayStart = installing && !restoreMode_ && !isProductInstalled(CProductConfig::instance().productType()) &&
                           CInstallState::instance().state() == CInstallState::kNotInstalled;
+    if (installing) createInstallRoot(path);
     journal_.begin(path, journalFile(), mayStart);
 }
 

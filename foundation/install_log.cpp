@@ -94,11 +94,12 @@ void CInstallLog::writef(const char* name, int sourceLine, const char* format, .
 void CInstallLog::openFile() {
     fileTried_ = true;
     if (directory_.empty()) return;  // never set: nothing reaches the disk
+    // A link in place of the log folder is removed (the link only) and the folder made anew.
+    if (!Base::replaceFolderLink(directory_)) return;
     SYSTEMTIME today;
     GetLocalTime(&today);
     std::string path = directory_ + "/" + fileNameFor(today);
-    file_.reset(CreateFileW(Base::toWide(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    file_ = Base::openForAppendNoFollow(path);
 }
 
 void CInstallLog::writeToFile(const std::string& text) {

@@ -128,8 +128,8 @@ void CConfigurationDlg::loadRecommendation() {
     const std::string path = Base::tempDir() + kRecommendationFile;
     // A file left by an earlier run must not stand in for a resource this build lacks.
     ::DeleteFileW(Base::toWide(path).c_str());
-    Base::liberateToTemp(kRecommendationFile, kRecommendationResourceId, kRecommendationResourceType);
-    recommendation_.SetWindowText(readUtf16File(path));
+    if (Base::liberateToTemp(kRecommendationFile, kRecommendationResourceId, kRecommendationResourceType))
+        recommendation_.SetWindowText(readUtf16File(path));
 
     CHARFORMAT2W format = {};
     format.cbSize = sizeof(format);

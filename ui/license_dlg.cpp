@@ -111,7 +111,8 @@ HBRUSH CLicenseDlg::OnCtlColor(HDC dc, HWND control, UINT message) {
 void CLicenseDlg::loadAgreement() {
     const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
     const std::string name = agreementFileName(config.productType(), language_);
-    Base::liberateToTemp(name, agreementResourceId(config.productType(), language_), "RTF");
+    agreementWritten_ = Base::liberateToTemp(name, agreementResourceId(config.productType(), language_), "RTF");
+    if (!agreementWritten_) return;  // no agreement in this build: the text stays empty
     Base::UniqueHandle file(CreateFileW(Base::toWide(Base::tempDir() + name).c_str(), GENERIC_READ, FILE_SHARE_READ,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return;  // no agreement in this build: the text stays empty
@@ -134,6 +135,7 @@ BOOL CLicenseDlg::OnCommand(int id, int code, HWND control) {
 }
 
 void CLicenseDlg::print() {
+    if (!agreementWritten_) return;  // never print a file this run did not write
     const std::string name = language_ == kSimplifiedChinese ? kChineseAgreementFile : kAgreementFile;
     const std::wstring document = Base::toWide(Base::tempDir() + name);
     PRINTDLGW dialog = {};

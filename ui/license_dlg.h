@@ -27,6 +27,7 @@ private:
     void print();
 
     const bool initiallyAccepted_;
+    bool agreementWritten_ = false;  // set by loadAgreement: the agreement file is this run's own
     const int language_;
     CButtonST closeButton_;
     CButtonST acceptBox_;

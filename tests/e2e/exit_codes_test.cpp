@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "base/file_utils.h"
+#include "base/temp_folder.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "driver.h"
@@ -136,6 +137,9 @@ const Ending kEndings[] = {
      [] { return holdFileOpen("C:\\Users\\Public\\EXQvPlayer\\held.bin"); }, 1603, "client cache", kApp,
      "client cache folders remain", "C:\\Users\\Public\\EXQvPlayer already exists and is not empty."},
     {"ADS staging", "ADS_brand0", "u", nothing, 0, "`u`", kApp, "ADS.exe unzip component finished", nullptr},
+    {"temporary folder held open", "FULL_brand0", "s",
+     [] { return holdFileOpen(Base::defaultTempFolder() + "\\held.bin"); }, 1632, "temporary folder", kApp,
+     "cannot be made anew (remove, error", nullptr},
 };
 
 }  // namespace

@@ -47,10 +47,14 @@ std::vector<Line> parse(const std::vector<std::string>& lines) {
 }
 
 void expectRun(const std::vector<Line>& lines, size_t first) {
-    ASSERT_GE(lines.size(), first + 7);
+    ASSERT_GE(lines.size(), first + 8);
+    EXPECT_EQ(lines[first].name, "Base::createFolderWithRights");
+    EXPECT_NE(lines[first].message.find("InstallationTempFile' with D:P("), std::string::npos)
+        << "the temporary folder is made anew before anything is written to it, and its line comes first";
+    ++first;
     EXPECT_EQ(lines[first].name, "Base::CFileUtils::liberateFileToTargetDir");
     EXPECT_NE(lines[first].message.find("SetupClientAndServer.xml', write size ["), std::string::npos)
-        << "the configuration is written out before the log directory is set, and its line comes first";
+        << "the configuration is written out before the log directory is set";
     const char* banner[] = {"#######################################", nullptr, "## start runing......",
                             "## product type: 9", "##   brand type: 0", "#######################################"};
     for (size_t i = 0; i < 6; ++i) {
@@ -67,7 +71,7 @@ void expectRun(const std::vector<Line>& lines, size_t first) {
 
 size_t findRunStart(const std::vector<Line>& lines, size_t from) {
     for (size_t i = from; i < lines.size(); ++i)
-        if (lines[i].message.find("SetupClientAndServer.xml', write size [") != std::string::npos) return i;
+        if (lines[i].name == "Base::createFolderWithRights") return i;
     return lines.size();
 }
 

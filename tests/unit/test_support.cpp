@@ -141,4 +141,13 @@ std::string markerOf(const std::string& path) {
     return name + ".ran";
 }
 
+const std::string& markerFolder() {
+    static const std::string folder = [] {
+        const std::string made = makeScratchDir("markers");
+        SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", Base::toWide(made).c_str());
+        return made;
+    }();
+    return folder;
+}
+
 }  // namespace TestSupport

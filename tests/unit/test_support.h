@@ -34,6 +34,9 @@ namespace TestSupport {
 // The marker a test-payload script or stand-in program at `path` leaves in SETUP_TEST_MARKERS when
 // it runs: the full path with ":" and "\" made "_", and ".ran" (tools/test_marker.h).
 std::string markerOf(const std::string& path);
+// A scratch folder for the markers, made on the first call and set as SETUP_TEST_MARKERS for this
+// process (and so for setup.exe and everything it starts).
+const std::string& markerFolder();
 // Names of the files (not folders) directly in a directory; empty when it does not exist.
 std::set<std::string> fileNames(const std::string& directory);
 // A process of this name runs for the scope (a copy of this test program that only sleeps).
