@@ -93,7 +93,6 @@ constexpr int kAdsSetupResource = 423;
 constexpr const char* kAdsSetupFile = "ADS.exe";
 constexpr const char* kAdsStagingArgument = "u";
 constexpr unsigned long kAdsStagingTimeoutMs = 120000;
-constexpr int kAdsModule = 4;
 std::function<bool()> g_adsStager;  // set by test programs only, before their first job
 
 // Port settings files (relative to the installation path) and their elements.

@@ -580,15 +580,6 @@ bool leaveFreeOnDriveC(int megabytes) {
     return true;
 }
 
-const std::string& markerFolder() {
-    static const std::string folder = [] {
-        const std::string made = TestSupport::makeScratchDir("markers");
-        SetEnvironmentVariableW(L"SETUP_TEST_MARKERS", Base::toWide(made).c_str());
-        return made;
-    }();
-    return folder;
-}
-
 std::set<std::string> markers() { return TestSupport::fileNames(markerFolder()); }
 
 void clearMarkers() {

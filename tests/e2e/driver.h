@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/unique_handle.h"
+#include "test_support.h"
 
 namespace E2E {
 
@@ -151,9 +152,8 @@ bool releaseDriveC();
 // A Unix path as a Windows path through drive Z: (Windows paths are returned as they are).
 std::string windowsPath(const std::string& unixPath);
 
-// The folder test stand-ins leave their markers in (tools/test_marker.h): made on first use and set
-// as SETUP_TEST_MARKERS for this process, and so inherited by setup.exe and all it starts.
-const std::string& markerFolder();
+// The folder test stand-ins leave their markers in (tools/test_marker.h).
+using TestSupport::markerFolder;
 // Names of the markers there now.
 std::set<std::string> markers();
 void clearMarkers();
