@@ -258,8 +258,7 @@ bool CCrashHandler::installCrashHandler() {
 
 void CCrashHandler::enableCrashDumps(bool enabled) { enabled_ = enabled; }
 
-std::string CCrashHandler::dumpPath() const {
-    if (!enabled_) return std::string();
+std::string CCrashHandler::dumpFolder() {
     wchar_t windowsDir[MAX_PATH] = {};
     UINT length = GetWindowsDirectoryW(windowsDir, MAX_PATH);
     if (length == 0 || length >= MAX_PATH) return std::string();
@@ -268,6 +267,13 @@ std::string CCrashHandler::dumpPath() const {
     createDirectories(directory);
     directory += kDumpSubFolder;
     createDirectories(directory);
+    return directory;
+}
+
+std::string CCrashHandler::dumpPath() const {
+    if (!enabled_) return std::string();
+    const std::string directory = dumpFolder();
+    if (directory.empty()) return std::string();
     return directory + kDumpFilePrefix + executableStem() + kDumpFileExtension;
 }
 

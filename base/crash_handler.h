@@ -24,6 +24,9 @@ public:
     // Where a crash now would write its dump (creating the folders): empty when dumps are disabled,
     // the Windows directory cannot be read or no "homepath" variable exists (whatever its case).
     std::string dumpPath() const;
+    // The folder the dumps of every installer of the suite go to (made when missing); empty when
+    // the machine has no public profile.
+    static std::string dumpFolder();
 
     // The unhandled-exception filter: has the dump written and lets the search go on (returns 0).
     static LONG WINAPI filter(EXCEPTION_POINTERS* exception);

@@ -7,6 +7,7 @@
 #include <cwctype>
 #include <vector>
 
+#include "base/crash_handler.h"
 #include "base/file_utils.h"
 #include "base/folder_security.h"
 #include "base/text.h"
@@ -74,6 +75,9 @@ void protectProductDataFolder() {
     const std::string folder = publicRootDir() + CProductConfig::instance().brandName();
     if (!Base::pathExists(folder)) Base::createDirectories(folder);
     Base::applyFolderRights(folder, Base::FolderRights::ProgramFilesLike);
+    // The dumps hold the memory of an elevated process: they get the same rights.
+    const std::string dumps = Base::CCrashHandler::dumpFolder();
+    if (!dumps.empty()) Base::applyFolderRights(dumps, Base::FolderRights::ProgramFilesLike);
 }
 
 }  // namespace SetUp

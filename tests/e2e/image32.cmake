@@ -17,7 +17,10 @@ set(image32_roads
 
 # image32_machine: what runs a command where 32-bit code executes (nothing natively).
 if(SETUP_ARCH_FLAVOUR STREQUAL "ia32")
-  add_executable(image32_tests image32_test.cpp install_road.cpp)
+  # The driver carries the client's document, so that it names the product folders as setup.exe does.
+  setup_write_resource_script("${CMAKE_CURRENT_BINARY_DIR}/image32_tests.rc"
+    "XML|260|${CMAKE_SOURCE_DIR}/resources/config/Client_brand0.xml")
+  add_executable(image32_tests image32_test.cpp install_road.cpp "${CMAKE_CURRENT_BINARY_DIR}/image32_tests.rc")
   target_link_libraries(image32_tests PRIVATE setup_e2e_driver)
   target_compile_options(image32_tests PRIVATE ${SETUP_WARNINGS})
   add_dependencies(image32_tests setup)

@@ -25,6 +25,7 @@ TEST(LanguageSelection, TheUiLanguageChoosesTheTable) {
     EXPECT_EQ(CProductConfig::instance().language(), language);
 
     CCharacterMgr& manager = CCharacterMgr::instance();
+    Base::awaitTempCopies();  // the table is read from the resource; its copy is written meanwhile
     EXPECT_TRUE(Base::pathExists(Base::tempDir() + env("EXPECT_TABLE")));
     const int tablesRead = language == 0 ? 1 : 2;
     EXPECT_EQ(TestSupport::waitForProcessLogLines("[SetUp::ReadTranslateFromXml]", tablesRead), tablesRead)

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/crash_handler.h"
 #include "base/file_utils.h"
 #include "base/folder_security.h"
 #include "base/temp_folder.h"
@@ -194,7 +195,7 @@ TEST(ProtectedFolders, OnlyAPerMachineRootCreatedOutsideProgramFilesIsProtected)
     }
 }
 
-TEST(ProtectedFolders, APerMachineInstallationProtectsItsDataFolderAndNewRoot) {
+TEST(ProtectedFolders, APerMachineInstallationProtectsItsDataFolderDumpFolderAndNewRoot) {
     SetUp::InstallScope::instance().setPerMachine(true);
     const std::string root = makeScratchDir("roots") + "\\new root";
     const std::string existing = makeScratchDir("existing root");
@@ -204,8 +205,11 @@ TEST(ProtectedFolders, APerMachineInstallationProtectsItsDataFolderAndNewRoot) {
     SetUp::createInstallRoot(root);
     SetUp::createInstallRoot(existing);
     EXPECT_TRUE(Base::pathExists(root));
-    const std::vector<std::pair<std::string, FolderRights>> expected = {
-        {dataFolder, FolderRights::ProgramFilesLike}, {root, FolderRights::ProgramFilesLike}};
+    const std::string dumps = Base::CCrashHandler::dumpFolder();
+    ASSERT_FALSE(dumps.empty());
+    const std::vector<std::pair<std::string, FolderRights>> expected = {{dataFolder, FolderRights::ProgramFilesLike},
+                                                                       {dumps, FolderRights::ProgramFilesLike},
+                                                                       {root, FolderRights::ProgramFilesLike}};
     EXPECT_EQ(recorder.applied(), expected);
 }
 
