@@ -88,10 +88,22 @@ if [ -n "${SETUP_WINE_READONLY_DRIVE:-}" ] && [ -n "$cleanup_prefix" ]; then
   ln -sfn "$mountpoint" "$WINEPREFIX/dosdevices/$letter:"
 fi
 
+# The test programs write their exit code to SETUP_TEST_VERDICT once their tests have finished.
+# On a loaded machine the loader has been seen to end by SIGKILL after the program had printed its
+# result: wineserver kills a process that is slow to leave once its threads have ended. The code
+# the program ended with then stands; a kill before it had finished stays a failure.
+verdict="$(mktemp "${TMPDIR:-/tmp}/wine-run-verdict.XXXXXX")"
+export SETUP_TEST_VERDICT="Z:${verdict//\//\\}"
 if [ "${SETUP_WINE_GUI:-0}" = 1 ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$@"
 else
   DISPLAY= "$loader" "$@"
 fi
 rc=$?
+if [ "$rc" = 137 ] && [ -s "$verdict" ]; then
+  code="$(tr -dc 0-9 < "$verdict")"
+  echo "wine-run: the program had ended with ${code:-?} when Wine killed it on its way out" >&2
+  [ -n "$code" ] && rc="$code"
+fi
+rm -f "$verdict"
 exit $rc

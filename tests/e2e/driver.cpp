@@ -99,6 +99,13 @@ SetupProcess SetupProcess::child(DWORD timeoutMs) const {
     return SetupProcess(Base::UniqueHandle(), 0);
 }
 
+std::string SetupProcess::outcome() const {
+    if (!process_) return "not started";
+    DWORD code = STILL_ACTIVE;
+    if (running() || !GetExitCodeProcess(process_.get(), &code)) return "running";
+    return "ended with " + std::to_string(code);
+}
+
 bool SetupProcess::running() const {
     return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
 }

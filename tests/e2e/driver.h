@@ -38,6 +38,8 @@ public:
     // Waits for the process to end; its exit code, or STILL_ACTIVE on time-out.
     DWORD waitForExit(DWORD timeoutMs = 60000);
     bool running() const;
+    // For a failure message: "not started", "running" or "ended with <exit code>".
+    std::string outcome() const;
 
     // Visible top-level windows of the process, optionally with the given window class ("#32770" dialogs).
     std::vector<HWND> topWindows(const wchar_t* windowClass = nullptr) const;

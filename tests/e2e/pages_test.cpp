@@ -347,7 +347,7 @@ TEST(SystemCheck, ReportsExactlyWhatFallsBelowTheRecommendation) {
 
 TEST_F(PagesTest, ConfigurationPageShowsTheRecommendationAndEndsOnlyByNextOrConfirmedCancel) {
     Page page("FULL_brand0", "--configuration", {IDC_CONFIG_RECOMMENDATION, IDC_CONFIG_NEXT});
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     EXPECT_EQ(E2E::controlText(page.window, IDC_CONFIG_HEADING), text("IDS__DialogId_12029_ControlId_50"));
     const std::wstring recommendation = E2E::controlText(page.window, IDC_CONFIG_RECOMMENDATION);
     EXPECT_EQ(recommendation.rfind(L"Processor: 8 logical processors", 0), 0u);
@@ -388,7 +388,7 @@ TEST(ConfigurationText, ReadAsUtf16WithoutItsByteOrderMark) {
 
 TEST_F(PagesTest, ConfigurationPageWithAnEmptyRecommendationStillOpens) {
     Page page("FULL_brand0", "--configuration", {IDC_CONFIG_RECOMMENDATION}, false);
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     EXPECT_EQ(E2E::controlText(page.window, IDC_CONFIG_RECOMMENDATION), L"");
     EXPECT_EQ(E2E::controlText(page.window, IDC_CONFIG_RECOMMENDED_TITLE), text("IDS__DialogId_12029_ControlId_711"));
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_CONFIG_NEXT));
@@ -413,7 +413,7 @@ TEST_F(PagesTest, MaintenanceChoicesAndFeatureBoxesLockEachOther) {
     // The platform with only its client installed.
     recordInstalled(SetUp::PT_Client, installedFolder("maint_boxes"), "1.7.0");
     Page page("FULL_brand0", "--maintenance", kMaintenanceControls);
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     HWND w = page.window;
     EXPECT_EQ(E2E::controlText(w, IDC_MAINT_WELCOME),
               Base::formatWide(text("secondinstallguide").c_str(), L"Zelvanthor Professional", L"1.7.0"));
@@ -465,7 +465,7 @@ TEST_F(PagesTest, MaintenanceChoicesAndFeatureBoxesLockEachOther) {
 TEST_F(PagesTest, MaintenanceModifyRefusesAnEmptyOrUnchangedSelection) {
     recordInstalled(SetUp::PT_Client, installedFolder("maint_modify"), "1.7.0");
     Page page("FULL_brand0", "--maintenance", kMaintenanceControls);
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     HWND w = page.window;
 
     EXPECT_TRUE(clickUntil(w, IDC_MAINT_CLIENT_CHECK, [&] { return !checked(w, IDC_MAINT_CLIENT_CHECK); }));
@@ -495,7 +495,7 @@ TEST_F(PagesTest, MaintenanceStopsWhileProductProgramsRun) {
     const std::string root = installedFolder("maint_running");
     recordInstalled(SetUp::PT_Client, root, "1.7.0");
     Page page("FULL_brand0", "--maintenance", kMaintenanceControls);
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     HWND w = page.window;
     EXPECT_TRUE(clickUntil(w, IDC_MAINT_REMOVE_RADIO, [&] { return checked(w, IDC_MAINT_REMOVE_RADIO); }));
 
@@ -526,7 +526,7 @@ TEST_F(PagesTest, MaintenanceStopsWhileProductProgramsRun) {
 TEST_F(PagesTest, MaintenanceRepairHandsOverToTheInstallingPage) {
     recordInstalled(SetUp::PT_Client, installedFolder("maint_repair"), "1.7.0");
     Page page("FULL_brand0", "--maintenance", kMaintenanceControls);
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     EXPECT_TRUE(clickUntil(page.window, IDC_MAINT_REPAIR_RADIO, [&] { return checked(page.window, IDC_MAINT_REPAIR_RADIO); }));
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_MAINT_NEXT));
     HWND installing = page.process.waitForPage(kFullPage, {IDC_INSTALLING_LABEL, IDC_INSTALLING_PROGRESS}, 20000);
@@ -538,7 +538,7 @@ TEST_F(PagesTest, MaintenanceRemoveUninstallsAndFinishes) {
     const std::string root = installedFolder("maint_remove");
     recordInstalled(SetUp::PT_Client, root, "1.7.0");
     Page page("FULL_brand0", "--maintenance", kMaintenanceControls);
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     EXPECT_TRUE(clickUntil(page.window, IDC_MAINT_REMOVE_RADIO, [&] { return checked(page.window, IDC_MAINT_REMOVE_RADIO); }));
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_MAINT_NEXT));
     EXPECT_EQ(answer(page.process, IDOK), text("uninstalltip"));
@@ -555,7 +555,7 @@ TEST_F(PagesTest, MaintenanceRemoveUninstallsAndFinishes) {
 TEST_F(PagesTest, MaintenanceOfAProductWithoutFeatureChoices) {
     recordInstalled(SetUp::PT_Client, installedFolder("maint_client"), "1.7.0");
     Page page("Client_brand0", "--maintenance", kMaintenanceControls);
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     for (int id : {IDC_MAINT_SERVER_CHECK, IDC_MAINT_CLIENT_CHECK, IDC_MAINT_STREAM_CHECK, IDC_MAINT_SERVER_TEXT,
                    IDC_MAINT_DATABASE_EDIT, IDC_MAINT_DATABASE_BROWSE})
         EXPECT_TRUE(E2E::waitUntil([&] { return !E2E::controlVisible(page.window, id); }, 3000)) << id;
@@ -577,7 +577,7 @@ TEST_F(PagesTest, UninstallThatCannotEmptyTheFolderEndsOnTheRestartPage) {
     ASSERT_TRUE(locked);
 
     Page page("Client_brand0", "--uninstalling", {IDC_UNINSTALLING_STATUS, IDC_UNINSTALLING_PROGRESS});
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     EXPECT_TRUE(E2E::waitUntil([&] { return !E2E::controlVisible(page.window, IDC_CLOSE_BUTTON); }, 3000));
     HWND restart = page.process.waitForPage(kFullPage, {IDC_RESTART_NOW_RADIO, IDC_RESTART_FINISH}, 60000);
     ASSERT_NE(restart, nullptr);
@@ -596,7 +596,7 @@ TEST_F(PagesTest, UninstallThatCannotEmptyTheFolderEndsOnTheRestartPage) {
 
 TEST_F(PagesTest, UninstallWithoutAnyRecordLetsTheUserLeave) {
     Page page("Client_brand0", "--uninstalling", {IDC_UNINSTALLING_STATUS});
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     EXPECT_EQ(E2E::controlText(page.window, IDC_UNINSTALLING_STATUS),
               text("uninstallsoft", L"Zelvanthor Professional"));
     ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(page.window, IDC_CLOSE_BUTTON); }));
@@ -607,7 +607,7 @@ TEST_F(PagesTest, UninstallWithoutAnyRecordLetsTheUserLeave) {
 TEST_F(PagesTest, UninstallFinishEndsTheInstallerFromEitherButton) {
     for (int button : {IDC_UNINSTALL_FINISH_BUTTON, IDC_CLOSE_BUTTON}) {
         Page page("Client_brand0", "--uninstall-finish", {IDC_UNINSTALL_FINISH_BUTTON});
-        ASSERT_NE(page.window, nullptr);
+        ASSERT_NE(page.window, nullptr) << page.process.outcome();
         E2E::pressKey(page.window, VK_ESCAPE);
         Sleep(300);
         EXPECT_TRUE(page.open());
@@ -621,7 +621,7 @@ TEST_F(PagesTest, UninstallFinishEndsTheInstallerFromEitherButton) {
 TEST_F(PagesTest, UpgradePageNamesBothVersionsChecksTheAgentAndHandsOver) {
     recordInstalled(SetUp::PT_Client, installedFolder("upgrade"), "1.6.0");
     Page page("Client_brand0", "--upgrade", {IDC_UPDATA_UPGRADE, IDC_UPDATA_LATER});
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     HWND w = page.window;
     EXPECT_EQ(E2E::controlText(w, IDC_UPDATA_DETAILS),
               Base::formatWide(text("updatadetails").c_str(), L"1.6.0", L"1.7.0"));
@@ -652,7 +652,7 @@ TEST_F(PagesTest, UpgradePageNamesBothVersionsChecksTheAgentAndHandsOver) {
 TEST_F(PagesTest, UpgradeLaterConfirmedEndsTheInstaller) {
     recordInstalled(SetUp::PT_Client, installedFolder("upgrade_later"), "1.6.0");
     Page page("Client_brand0", "--upgrade", {IDC_UPDATA_LATER});
-    ASSERT_NE(page.window, nullptr);
+    ASSERT_NE(page.window, nullptr) << page.process.outcome();
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_UPDATA_LATER));
     EXPECT_EQ(answer(page.process, IDOK), text("cancelinstalltip"));
     EXPECT_EQ(page.process.waitForExit(10000), 1602u);
@@ -693,7 +693,7 @@ TEST_F(PagesTest, PageScreens) {
         RecordsTest::wipeRecords();
         if (shot.recordVersion) recordInstalled(SetUp::PT_Client, installedFolder("screens"), shot.recordVersion);
         Page page(shot.document, shot.page, shot.controls);
-        ASSERT_NE(page.window, nullptr) << shot.name;
+        ASSERT_NE(page.window, nullptr) << page.process.outcome() << shot.name;
         if (std::string(shot.page) == "--uninstalling")
             E2E::waitUntil([&] { return E2E::controlVisible(page.window, IDC_CLOSE_BUTTON); });
         SetCursorPos(1, 1);  // no hover look and no tooltip in the pictures

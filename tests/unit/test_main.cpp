@@ -4,7 +4,8 @@
 //   --crash        act as a crashing child: arm the crash-dump handler, then fault (exit codes below)
 //   --crash-overflow  the same with a stack overflow
 // Otherwise runs GoogleTest with the process log writing into a scratch directory; a run in which
-// no test ran (a filter that matches nothing) fails.
+// no test ran (a filter that matches nothing) fails. With SETUP_TEST_VERDICT naming a file, the
+// exit code is also written there once the tests have finished (see tools/wine-run.sh).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -38,6 +39,30 @@ void guardAgainstEarlyExit() {
         _exit(kEndedBeforeTheTests);
     });
 }
+
+// Wine may kill a process that is slow to leave after it has ended, and the runner then sees a
+// signal instead of the exit code: the code is kept where the runner finds it.
+// The variable is removed at once so that child processes never write it.
+class Verdict {
+public:
+    Verdict() {
+        wchar_t path[MAX_PATH] = {};
+        const DWORD length = GetEnvironmentVariableW(L"SETUP_TEST_VERDICT", path, MAX_PATH);
+        if (length > 0 && length < MAX_PATH) path_ = path;
+        SetEnvironmentVariableW(L"SETUP_TEST_VERDICT", nullptr);
+    }
+    int record(int exitCode) const {
+        if (path_.empty()) return exitCode;
+        if (FILE* file = _wfopen(path_.c_str(), L"w")) {
+            std::fprintf(file, "%d\n", exitCode);
+            std::fclose(file);
+        }
+        return exitCode;
+    }
+
+private:
+    std::wstring path_;
+};
 
 LONG WINAPI replacingFilter(EXCEPTION_POINTERS*) { ExitProcess(kCrashFilterReplaced); }
 
@@ -97,6 +122,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--crash") == 0) return crashChild(false);
         if (std::strcmp(argv[i], "--crash-overflow") == 0) return crashChild(true);
     }
+    const Verdict verdict;
     SetUp::CInstallLog& log = SetUp::CInstallLog::instance();
     log.setDirectory(TestSupport::makeScratchDir("process_log"));
     log.startWriter();
@@ -106,7 +132,7 @@ int main(int argc, char** argv) {
     g_testsFinished = true;
     if (result == 0 && !GTEST_FLAG_GET(list_tests) && testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
         std::fprintf(stderr, "no test matched the filter: nothing was tested\n");
-        return kNoTestRan;
+        return verdict.record(kNoTestRan);
     }
-    return result;
+    return verdict.record(result);
 }
