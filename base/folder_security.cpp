@@ -32,18 +32,6 @@ std::vector<BYTE> wellKnownSid(WELL_KNOWN_SID_TYPE type) {
     return sid;
 }
 
-std::vector<BYTE> currentUserSid() {
-    UniqueHandle token;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.put())) return {};
-    DWORD size = 0;
-    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> buffer(size);
-    if (size == 0 || !GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size)) return {};
-    const PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
-    const auto* bytes = static_cast<const BYTE*>(sid);
-    return std::vector<BYTE>(bytes, bytes + GetLengthSid(sid));
-}
-
 // The rules of each kind of folder.
 //  - PrivateToUser: only this run's user writes there, and the elevated side of the same person.
 //  - ProgramFilesLike: the rule Windows gives "%ProgramFiles%" (Administrators and SYSTEM full
@@ -70,6 +58,18 @@ void tellObserver(const std::string& path, FolderRights rights) {
 }
 
 }  // namespace
+
+std::vector<unsigned char> currentUserSid() {
+    UniqueHandle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.put())) return {};
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    std::vector<BYTE> buffer(size);
+    if (size == 0 || !GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size)) return {};
+    const PSID sid = reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid;
+    const auto* bytes = static_cast<const BYTE*>(sid);
+    return std::vector<unsigned char>(bytes, bytes + GetLengthSid(sid));
+}
 
 std::string FolderDescriptor::daclSddl() const {
     wchar_t* text = nullptr;

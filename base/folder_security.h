@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Base {
 
@@ -32,6 +33,9 @@ std::unique_ptr<FolderDescriptor> buildFolderDescriptor(FolderRights rights, boo
 
 // Whether this process's token is elevated.
 bool processElevated();
+
+// The SID of this process's user, as bytes; empty when the token cannot be read.
+std::vector<unsigned char> currentUserSid();
 
 // Creates one folder (its parent must exist) with the rights from the start. False when it exists
 // already or cannot be created.

@@ -26,22 +26,11 @@ std::string g_folder;          // guarded by g_folderMutex; empty until prepareT
 std::string g_refusedFolder;   // the stand-in of a refused run, removed by removeRefusedTempFolder
 UniqueHandle g_lock;           // held from prepareTempFolder to the end of the process
 
-// The TOKEN_USER of this process; empty when the token cannot be read.
-std::vector<BYTE> tokenUser() {
-    UniqueHandle token;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.put())) return {};
-    DWORD size = 0;
-    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> buffer(size);
-    if (size == 0 || !GetTokenInformation(token.get(), TokenUser, buffer.data(), size, &size)) return {};
-    return buffer;
-}
-
+// The SID of this process's user as text, "unknown" when the token cannot be read.
 std::wstring userSidText() {
-    std::vector<BYTE> user = tokenUser();
+    std::vector<BYTE> user = currentUserSid();
     wchar_t* text = nullptr;
-    if (user.empty() || !ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text))
-        return L"unknown";
+    if (user.empty() || !ConvertSidToStringSidW(user.data(), &text)) return L"unknown";
     std::wstring sid = text;
     LocalFree(text);
     return sid;
@@ -106,11 +95,11 @@ std::wstring tempFolderLockName(const std::string& folder) {
 
 UniqueHandle createTempFolderLock(const std::string& folder, bool* existed) {
     // Not every system names an owner by itself (Wine leaves it empty): this one is set.
-    std::vector<BYTE> user = tokenUser();
+    std::vector<BYTE> user = currentUserSid();
     SECURITY_DESCRIPTOR descriptor;
     SECURITY_ATTRIBUTES attributes = {sizeof(attributes), &descriptor, FALSE};
     const bool owned = !user.empty() && InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) &&
-                       SetSecurityDescriptorOwner(&descriptor, reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, FALSE);
+                       SetSecurityDescriptorOwner(&descriptor, user.data(), FALSE);
     UniqueHandle lock(CreateMutexW(owned ? &attributes : nullptr, FALSE, tempFolderLockName(folder).c_str()));
     if (existed) *existed = GetLastError() == ERROR_ALREADY_EXISTS;
     return lock;
