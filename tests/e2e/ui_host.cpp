@@ -277,20 +277,24 @@ void listMisfits(HWND page, const char* name, std::ofstream& out) {
 }
 
 HWND g_fitPage = nullptr;
+std::ofstream* g_fitOut;
+const char* g_fitName;
+
+// A timer procedure is WINAPI (stdcall on 32-bit Windows): a lambda cannot stand in for it.
+void CALLBACK listMisfitsOfActivePage(HWND, UINT, UINT_PTR, DWORD) {
+    CDialogEx* page = CDialogEx::activeDialog();
+    if (!page || !page->m_hWnd || page->m_hWnd == g_fitPage) return;
+    g_fitPage = page->m_hWnd;
+    listMisfits(page->m_hWnd, g_fitName, *g_fitOut);
+    page->EndDialog(IDCANCEL);
+}
+
 // Runs `open` (which shows one modal page); once the page has been shown, its misfits are
 // listed and it is ended.
 void fitPage(const char* name, std::ofstream& out, const std::function<void()>& open) {
-    static std::ofstream* s_out;
-    static const char* s_name;
-    s_out = &out;
-    s_name = name;
-    UINT_PTR timer = ::SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR, DWORD) {
-        CDialogEx* page = CDialogEx::activeDialog();
-        if (!page || !page->m_hWnd || page->m_hWnd == g_fitPage) return;
-        g_fitPage = page->m_hWnd;
-        listMisfits(page->m_hWnd, s_name, *s_out);
-        page->EndDialog(IDCANCEL);
-    });
+    g_fitOut = &out;
+    g_fitName = name;
+    UINT_PTR timer = ::SetTimer(nullptr, 0, 300, listMisfitsOfActivePage);
     open();
     ::KillTimer(nullptr, timer);
 }
