@@ -36,9 +36,13 @@ bool containsNoCase(const std::string& text, const char* word) {
 // leave and find the records where the 32-bit installer does, every path under HKEY_LOCAL_MACHINE on
 // a 64-bit system names its view: a path that already spells "Wow6432Node" is taken literally (64-bit
 // view, where that node is the 32-bit view's storage), any other path goes through the 32-bit view.
-// A 32-bit system has a single view; per-user "SOFTWARE" keys are shared between the views.
+// A 32-bit system has a single view and ignores the view flags: the 64-bit view is named there all
+// the same, so that a 32-bit program told it runs on a 32-bit system (the tests' seam) meets the
+// records where that system keeps them, not redirected. Per-user "SOFTWARE" keys are shared between
+// the views.
 REGSAM recordView(HKEY root, const std::string& path) {
-    if (root != HKEY_LOCAL_MACHINE || !Base::is64BitSystem()) return 0;
+    if (root != HKEY_LOCAL_MACHINE) return 0;
+    if (!Base::is64BitSystem()) return KEY_WOW64_64KEY;
     return containsNoCase(path, "Wow6432Node") ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
 }
 
