@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/unique_handle.h"
 
 namespace Base {
 
@@ -52,6 +53,26 @@ std::wstring knownFolder(REFKNOWNFOLDERID id) {
     return result;
 }
 
+// The 64-bit system's own program folders ("C:\Program Files" and its common files), which the
+// known-folder API does not give a 32-bit program (to it, FOLDERID_ProgramFiles is the x86 folder and
+// FOLDERID_ProgramFilesX64 an error). Read from the 64-bit view, which a 32-bit system, having one
+// view, ignores.
+std::vector<std::wstring> nativeProgramFolders() {
+    std::vector<std::wstring> folders;
+    UniqueHKey key;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion", 0,
+                      KEY_QUERY_VALUE | KEY_WOW64_64KEY, key.put()) != ERROR_SUCCESS)
+        return folders;
+    for (const wchar_t* name : {L"ProgramFilesDir", L"CommonFilesDir"}) {
+        wchar_t value[MAX_PATH] = {};
+        DWORD size = sizeof(value) - sizeof(wchar_t), type = 0;
+        if (RegQueryValueExW(key.get(), name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS &&
+            (type == REG_SZ || type == REG_EXPAND_SZ))
+            folders.emplace_back(value);
+    }
+    return folders;
+}
+
 // "X:\a\b" from the drive and the elements, folded; with long names where the path exists.
 std::wstring canonical(const std::string& path, const std::vector<std::string>& elements) {
     std::string joined = path.substr(0, 2);
@@ -86,6 +107,8 @@ bool isProtectedFolder(const std::wstring& path) {
     for (REFKNOWNFOLDERID id : {FOLDERID_ProgramFiles, FOLDERID_ProgramFilesX86, FOLDERID_ProgramFilesCommon,
                                 FOLDERID_ProgramData, FOLDERID_UserProfiles, FOLDERID_Public, FOLDERID_Profile})
         if (path == foldedFolder(knownFolder(id))) return true;
+    for (const std::wstring& folder : nativeProgramFolders())
+        if (path == foldedFolder(folder)) return true;
     return false;
 }
 }  // namespace
