@@ -1,9 +1,9 @@
 #include "app/openapi_scenario.h"
 
 #include "base/service_control.h"
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

@@ -3,14 +3,14 @@
 #include <windows.h>
 
 #include "app/build_stamp.h"
-#include "app/installed_state.h"
 #include "app/uninstaller_copy.h"
 #include "base/crash_handler.h"
 #include "base/temp_folder.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "components/port_prompt.h"
+#include "engine/installed_state.h"
 #include "engine/protected_folders.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
@@ -18,7 +18,9 @@
 #include "foundation/product_config.h"
 #include "foundation/tip_presenter.h"
 #include "foundation/unattended_run.h"
+#include "foundation/uninstall_records.h"
 #include "ui/fonts.h"
+#include "ui/nignx_port.h"
 #include "ui/page.h"
 #include "ui/tip_dlg.h"
 
@@ -137,6 +139,7 @@ int CsetupApp::InitInstance() {
     if (!acceptTempFolder(tempFolder)) return SetUp::kExitTempUnwritable;
     if (handOverToTemporaryCopy(commandLine_)) return SetUp::kExitSuccess;
     SetUp::setTipPresenter(showTip);
+    SetUp::setPortDialog(askWithPortDialog);
     narrowCommandLine_ = Base::toNarrow(commandLine_);
 
     if (commandLine_.empty()) {

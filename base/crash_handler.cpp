@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "base/file_utils.h"
+#include "base/single_instance.h"
 #include "base/system_library.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
-#include "foundation/single_instance.h"
 
 namespace Base {
 

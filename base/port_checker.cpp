@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
+#include "base/single_instance.h"
 #include "base/system_library.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
-#include "foundation/single_instance.h"
 
 namespace Base {
 

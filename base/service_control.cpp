@@ -1,9 +1,9 @@
 #include "base/service_control.h"
 
+#include "base/single_instance.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "foundation/install_log.h"
-#include "foundation/single_instance.h"
 
 namespace Base {
 

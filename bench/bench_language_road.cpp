@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "driver.h"
-#include "engine/regedit_info.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 
 using Clock = std::chrono::steady_clock;
 

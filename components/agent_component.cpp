@@ -12,13 +12,13 @@
 #include "base/unique_handle.h"
 #include "components/agent_services.h"
 #include "components/component.h"
-#include "engine/menu_and_desk.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/shortcuts.h"
 #include "foundation/tip_presenter.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

@@ -8,11 +8,11 @@
 #include "base/file_utils.h"
 #include "base/nested_image.h"
 #include "components/component.h"
-#include "engine/menu_and_desk.h"
-#include "engine/regedit_info.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/shortcuts.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

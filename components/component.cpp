@@ -2,7 +2,7 @@
 
 #include "base/file_utils.h"
 #include "base/versions.h"
-#include "engine/process_mgr.h"
+#include "components/job_control.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -122,7 +122,7 @@ void CComponent::unistall() {
     // Common tail for every id: the module's folder goes, whatever its own steps did.
     // In a folder that held the user's files before, only what the installation created goes.
     const std::string folder = root_ + "\\" + componentGroupDirById(kServerPlatformFeature) + "\\" + ComponentSubDir();
-    if (CProcessMgr::instance().removeCreatedIn(folder)) return;
+    if (Job::removeCreatedIn(folder)) return;
     DeleteDirAndWait(folder);
     if (Base::pathExists(folder)) SLOG("delete dir '%s' failed.", folder.c_str());
 }

@@ -14,7 +14,7 @@
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
-#include "components/xml_settings.h"
+#include "base/xml_settings.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"

@@ -11,10 +11,10 @@
 #include "base/unique_handle.h"
 #include "components/component.h"
 #include "components/server_steps.h"
-#include "engine/install_options.h"
-#include "engine/menu_and_desk.h"
-#include "engine/regedit_info.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
+#include "foundation/shortcuts.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

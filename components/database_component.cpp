@@ -9,11 +9,11 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "components/component.h"
+#include "components/job_control.h"
 #include "components/server_steps.h"
-#include "engine/install_options.h"
-#include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
 #include "foundation/tip_presenter.h"
 
@@ -108,7 +108,7 @@ void CComponent::initDatabase() const {
     }
     if (!serviceRunning(kDatabaseService)) {
         SLOG_TEXT("start database server failed...");
-        CProcessMgr::instance().abortJob(translate(kKeyInitFailed));
+        Job::abort(translate(kKeyInitFailed));
         return;
     }
     SLOG_TEXT("start database server successful...");

@@ -14,13 +14,13 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
+#include "base/xml_settings.h"
 #include "components/component.h"
+#include "components/job_control.h"
 #include "components/server_steps.h"
-#include "components/xml_settings.h"
-#include "engine/install_options.h"
-#include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 #include "foundation/tip_presenter.h"
@@ -217,7 +217,7 @@ void UpgradeRun::fail(const std::wstring& message) {
         return;
     }
     failed_ = true;
-    CProcessMgr::instance().abortJob(message);
+    Job::abort(message);
 }
 
 void UpgradeRun::evaluateResult() {

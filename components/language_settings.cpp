@@ -4,10 +4,10 @@
 
 #include "base/file_utils.h"
 #include "base/versions.h"
+#include "base/xml_settings.h"
 #include "components/component.h"
-#include "components/xml_settings.h"
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

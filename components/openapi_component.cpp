@@ -11,10 +11,10 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component.h"
-#include "engine/install_options.h"
-#include "engine/menu_and_desk.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
+#include "foundation/shortcuts.h"
 
 namespace SetUp {
 

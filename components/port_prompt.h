@@ -1,5 +1,6 @@
-// How a recipe asks the user for another port when the one it wants is taken: the port dialog,
-// opened modally on the recipe's own thread, unless a test has put its own answer in place.
+// How a recipe asks the user for another port when the one it wants is taken: the port dialog the
+// program installed at start-up, opened modally on the recipe's own thread, unless a test has put
+// its own answer in place.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,8 @@ namespace SetUp {
 using PortPrompt = std::function<std::optional<uint16_t>(uint16_t occupied)>;
 
 std::optional<uint16_t> askForPort(uint16_t occupied);
+// Installs the dialog that asks the user (the pages live above the recipes).
+void setPortDialog(PortPrompt dialog);
 // Test seam: replaces the dialog (empty: the dialog again).
 void setPortPromptForTesting(PortPrompt prompt);
 

@@ -10,12 +10,13 @@
 #include "base/service_control.h"
 #include "base/text.h"
 #include "components/component.h"
+#include "components/job_control.h"
 #include "components/port_prompt.h"
-#include "engine/menu_and_desk.h"
-#include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/product_config.h"
+#include "foundation/shortcuts.h"
 #include "foundation/tip_presenter.h"
+#include "foundation/web_ports.h"
 
 namespace SetUp {
 
@@ -62,7 +63,7 @@ void CComponent::mdbInstalled() {
     if (!isRepair()) {
         if (tcpPortTaken(kDatabasePort)) {
             // Nothing of the module is registered: the job stops and is rolled back.
-            CProcessMgr::instance().abortJob(
+            Job::abort(
                 Base::formatWide(translate(kKeyDatabasePortTaken).c_str(), static_cast<int>(kDatabasePort)));
             return;
         }
@@ -78,10 +79,10 @@ void CComponent::sacInstalled() {
         // The user cannot skip this: only a free port leaves the loop.
         while (tcpPortTaken(port)) {
             if (std::optional<uint16_t> chosen = askForPort(port)) port = *chosen;
-            if (CProcessMgr::instance().isCancelled()) return;  // an unattended run cannot ask
+            if (Job::cancelled()) return;  // an unattended run cannot ask
         }
     }
-    if (port != kWebPort) CProcessMgr::instance().setSacPort(port);
+    if (port != kWebPort) WebPorts::setSac(Job::installRoot(), port);
     if (isRepair()) return;
     RunScriptInDir(kInstallScript, "", root_ + kSacDir + "\\", "");
     if (hotSpare(installMode()))

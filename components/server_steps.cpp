@@ -7,8 +7,8 @@
 
 #include "base/file_utils.h"
 #include "base/service_control.h"
+#include "base/xml_settings.h"
 #include "components/component.h"
-#include "components/xml_settings.h"
 
 namespace SetUp {
 namespace ServerSteps {

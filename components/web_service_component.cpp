@@ -12,13 +12,14 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component.h"
+#include "components/job_control.h"
 #include "components/port_prompt.h"
-#include "engine/menu_and_desk.h"
-#include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/shortcuts.h"
+#include "foundation/uninstall_records.h"
+#include "foundation/web_ports.h"
 
 namespace SetUp {
 
@@ -56,8 +57,6 @@ constexpr int kRegistryAttempts = 6;
 constexpr const char* kListenSearch = "listen       ";
 constexpr const char* kHttpListenPrefix = "        listen       ";
 constexpr const char* kHttpsListenPrefix = "        \tlisten       ";
-constexpr uint16_t kDefaultHttpPort = 80;
-constexpr uint16_t kDefaultHttpsPort = 443;
 constexpr uint16_t kDatabasePort = 5432;
 constexpr const char* kPortsKeptSince = "1.01.000";  // older versions had no HTTPS line
 
@@ -189,18 +188,20 @@ void CComponent::NginxInstalled() {
 }
 
 void CComponent::settlePorts(const std::string& conf) {
-    CProcessMgr& engine = CProcessMgr::instance();
-    const uint16_t httpDefault = isUpgrade() ? static_cast<uint16_t>(engine.getHttpPort()) : kDefaultHttpPort;
+    const std::string installRoot = Job::installRoot();
+    const auto httpDefault =
+        static_cast<uint16_t>(isUpgrade() ? WebPorts::platformHttp(installRoot) : WebPorts::kDefaultHttp);
     uint16_t httpPort = httpDefault;
     if (Base::CPortChecker::instance().isPortOccupied(httpDefault, Base::kProtocolTcp)) {
         httpPort = askInstead(httpDefault);
         const int first = firstListenLine(conf);
         if (first > 0) ReplaceLine(conf, kHttpListenPrefix + std::to_string(httpPort) + ";", first);
-        engine.setHttpPort(httpPort);
+        WebPorts::setPlatformHttp(installRoot, httpPort);
     }
 
     const bool keepsHttps = isUpgrade() && versionAtLeast(previousVersion(), kPortsKeptSince);
-    const uint16_t httpsDefault = keepsHttps ? static_cast<uint16_t>(engine.getHttpsPort()) : kDefaultHttpsPort;
+    const auto httpsDefault =
+        static_cast<uint16_t>(keepsHttps ? WebPorts::platformHttps(installRoot) : WebPorts::kDefaultHttps);
     Base::CPortChecker& ports = Base::CPortChecker::instance();
     // While the HTTPS port is chosen, the HTTP port just settled and the database's count as taken.
     ports.setReservedPorts({httpPort, kDatabasePort});

@@ -6,9 +6,9 @@
 #include "components/component.h"
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

@@ -10,12 +10,12 @@
 #include "base/system_info.h"
 #include "base/text.h"
 #include "components/component_imp.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 #include "foundation/tip_presenter.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

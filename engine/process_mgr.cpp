@@ -7,31 +7,31 @@
 #include <iterator>
 #include <set>
 
-#include "app/installed_state.h"
-#include "base/command_line.h"
 #include "base/archiver.h"
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/nested_image.h"
 #include "base/port_checker.h"
 #include "base/service_control.h"
-#include "base/system_info.h"
+#include "base/single_instance.h"
 #include "base/stopwatch.h"
+#include "base/system_info.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "base/xml_settings.h"
 #include "components/component.h"
-#include "components/xml_settings.h"
 #include "engine/ads_staging.h"
-#include "engine/install_options.h"
-#include "engine/menu_and_desk.h"
+#include "engine/installed_state.h"
 #include "engine/payload.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
-#include "foundation/single_instance.h"
+#include "foundation/shortcuts.h"
 #include "foundation/tip_presenter.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 
@@ -96,14 +96,6 @@ constexpr unsigned long kAdsStagingTimeoutMs = 120000;
 std::function<bool()> g_adsStager;  // set by test programs only, before their first job
 
 // Port settings files (relative to the installation path) and their elements.
-constexpr const char* kPlatformSetupXml = "\\ZOR Servers\\SYS\\Setup.xml";
-constexpr const char* kPortsElement = "ZORPort";
-constexpr const char* kHttpElement = "Nginx";
-constexpr const char* kHttpsElement = "HttpsNginx";
-constexpr int kDefaultHttpPort = 80;
-constexpr int kDefaultHttpsPort = 443;
-constexpr const char* kSacServerXml =
-    "\\ZOR Servers\\StorageAccessComponent\\sac\\bin\\web\\lib\\apache-tomcat-8.5.40\\conf\\server.xml";
 
 // Log names of the group threads (the names the installation log has always carried).
 constexpr const char* kDatabaseThreadLog =
@@ -697,32 +689,5 @@ void CProcessMgr::modifyJob(const std::vector<int>& toAdd, const std::vector<int
 }
 
 // ---- ports ----
-
-namespace {
-int readPort(const std::string& file, const char* element, int fallback) {
-    int port = fallback;
-    readXmlFile(file, [&](const tinyxml2::XMLElement& root) {
-        const std::string text = textAt(root, {kPortsElement, element});
-        if (!text.empty()) port = std::atoi(text.c_str());
-    });
-    return port;
-}
-}  // namespace
-
-int CProcessMgr::getHttpPort() const { return readPort(installPath_ + kPlatformSetupXml, kHttpElement, kDefaultHttpPort); }
-int CProcessMgr::getHttpsPort() const { return readPort(installPath_ + kPlatformSetupXml, kHttpsElement, kDefaultHttpsPort); }
-
-void CProcessMgr::setHttpPort(int port) const {
-    editXmlFile(installPath_ + kPlatformSetupXml, [port](tinyxml2::XMLElement& root) {
-        setTextAt(root, {kPortsElement, kHttpElement}, std::to_string(port));
-    });
-}
-
-void CProcessMgr::setSacPort(int port) const {
-    editXmlFile(installPath_ + kSacServerXml, [port](tinyxml2::XMLElement& root) {
-        if (tinyxml2::XMLElement* connector = childPath(&root, {"Service", "Connector"}))
-            connector->SetAttribute("port", port);
-    });
-}
 
 }  // namespace SetUp

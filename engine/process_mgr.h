@@ -166,10 +166,6 @@ public:
     static void stopWatchdogProcesses();
 
     // Ports in the settings files under installPath (80 and 443 when missing).
-    int getHttpPort() const;
-    int getHttpsPort() const;
-    void setHttpPort(int port) const;
-    void setSacPort(int port) const;
 
     void setInstallPath(const std::string& path) { installPath_ = path; }
     void setDataPath(const std::string& path) { dataPath_ = path; }

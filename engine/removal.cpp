@@ -7,7 +7,6 @@
 
 #include <algorithm>
 
-#include "app/installed_state.h"
 #include "base/archiver.h"
 #include "base/child_process.h"
 #include "base/file_utils.h"
@@ -15,19 +14,20 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "base/versions.h"
+#include "base/xml_settings.h"
 #include "components/component.h"
 #include "components/server_steps.h"
-#include "components/xml_settings.h"
-#include "engine/protected_folders.h"
-#include "engine/install_options.h"
-#include "engine/menu_and_desk.h"
+#include "engine/installed_state.h"
 #include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
+#include "engine/protected_folders.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
 #include "foundation/outside_value.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/shortcuts.h"
+#include "foundation/uninstall_records.h"
 
 namespace SetUp {
 

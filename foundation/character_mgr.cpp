@@ -5,11 +5,11 @@
 #include <tinyxml2.h>
 
 #include "base/file_utils.h"
+#include "base/single_instance.h"
 #include "base/text.h"
 #include "foundation/install_log.h"
 #include "foundation/languages.h"
 #include "foundation/product_config.h"
-#include "foundation/single_instance.h"
 
 namespace SetUp {
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "base/file_utils.h"
-#include "foundation/single_instance.h"
+#include "base/single_instance.h"
 
 namespace SetUp {
 

@@ -1,6 +1,6 @@
 #include "foundation/install_scope.h"
 
-#include "foundation/single_instance.h"
+#include "base/single_instance.h"
 
 namespace SetUp {
 

@@ -2,17 +2,17 @@
 
 #include <cstdlib>
 
-#include "app/installed_state.h"
 #include "base/child_process.h"
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
-#include "components/component.h"
-#include "engine/menu_and_desk.h"
+#include "engine/agent_steps.h"
+#include "engine/installed_state.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
+#include "foundation/web_ports.h"
 #include "ui/fonts.h"
 #include "ui/page_ids.h"
 #include "ui/resource_ids.h"
@@ -23,7 +23,6 @@ constexpr COLORREF kDoneColour = RGB(2, 191, 15);
 constexpr COLORREF kWebColour = RGB(178, 178, 178);
 constexpr COLORREF kTitleColour = RGB(71, 71, 71);
 constexpr int kNormalMode = 0;
-constexpr int kAgentComponent = 103;
 constexpr const char* kPlatformService = "SYS";  // the platform's web client lives in it
 constexpr const char* kBrowserCommand = "start iexplore ";
 constexpr const char* kLoopback = "http://127.0.0.1:";
@@ -100,14 +99,14 @@ std::string CInstallFinishDlg::webAddress() const {
     SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
     if (productType_ == SetUp::PT_OpenAPI) return kOpenApiPortal;
     if (productType_ == SetUp::PT_SAC)
-        return kLoopback + std::to_string(SetUp::CMenuAndDesk(engine.installPath()).sacWebPort());
+        return kLoopback + std::to_string(SetUp::WebPorts::sac(engine.installPath(), 0));
     if (productType_ == SetUp::PT_FULL && Base::CServerManager().serviceExists(kPlatformService))
-        return kLoopback + std::to_string(engine.getHttpPort());
+        return kLoopback + std::to_string(SetUp::WebPorts::platformHttp(engine.installPath()));
     return "";
 }
 
 void CInstallFinishDlg::runAgentStep() const {
-    SetUp::CComponent(kAgentComponent, SetUp::CProcessMgr::instance().installPath()).ShowAgentGui();
+    SetUp::AgentSteps::showGui(SetUp::CProcessMgr::instance().installPath());
 }
 
 void CInstallFinishDlg::onClose() {

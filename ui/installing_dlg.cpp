@@ -2,18 +2,18 @@
 
 #include <cstdlib>
 
-#include "app/installed_state.h"
-#include "app/setup_app.h"
-#include "components/component.h"
-#include "engine/menu_and_desk.h"
-#include "engine/regedit_info.h"
+#include "base/folder_security.h"
 #include "base/text.h"
-#include "engine/install_options.h"
+#include "engine/agent_steps.h"
+#include "engine/installed_state.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
+#include "foundation/shortcuts.h"
+#include "foundation/uninstall_records.h"
 #include "ui/fonts.h"
 #include "ui/install_finish_dlg.h"
 #include "ui/job_progress.h"
@@ -32,7 +32,6 @@ constexpr int kTooltipWidth = 300;
 constexpr int kTooltipShowMs = 10000;
 constexpr const char* kKeyDeploymentIncomplete = "languagedeployincomplete";
 constexpr int kModify = 2;  // maintenance action
-constexpr int kAgentComponent = 103;
 constexpr const char* kKeyClientShortcut = "zelproclient";
 constexpr const char* kKeyUninstallShortcut = "uninstallzelclient";
 constexpr const wchar_t* kPlayerShortcut = L"QvPlayer";
@@ -192,7 +191,7 @@ void CInstallingDlg::offerWayOutWithoutJob() {
 }
 
 std::string CInstallingDlg::clientLocation() {
-    if (isElevated()) {
+    if (Base::processElevated()) {
         const std::string machine = SetUp::clientRecordLocation(true);
         if (!machine.empty()) return machine;
     }
@@ -284,8 +283,7 @@ void CInstallingDlg::endStoppedRun() {
 }
 
 void CInstallingDlg::recoverAgent() {
-    SetUp::CComponent agent(kAgentComponent, SetUp::CProcessMgr::instance().installPath());
-    agent.StartAgentAfterSetup(false);
+    SetUp::AgentSteps::start(SetUp::CProcessMgr::instance().installPath(), false);
 }
 
 INT_PTR CInstallingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/install_checks.h"
 #include "base/text.h"
+#include "engine/install_checks.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"

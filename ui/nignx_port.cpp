@@ -148,3 +148,11 @@ bool CNignxPort::drawBackground(HDC dc) {
     ::BitBlt(dc, 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
     return true;
 }
+
+std::optional<uint16_t> askWithPortDialog(uint16_t occupied) {
+    // A worker thread has no window of its own: the page the job runs under owns the dialog, which
+    // keeps it in front of that page and the page disabled while it asks.
+    CNignxPort dialog(occupied, currentFullPage());
+    if (dialog.DoModal() != IDOK) return std::nullopt;
+    return dialog.port();
+}

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "base/unique_handle.h"
@@ -12,6 +13,10 @@
 
 // A decimal port from 1 to 65535 written without leading zeros.
 bool isValidPortText(const std::wstring& text);
+
+// Asks with the dialog for a job that needs another port (see components/port_prompt.h): the
+// page the job runs under owns it. Nothing when the dialog did not end with OK.
+std::optional<uint16_t> askWithPortDialog(uint16_t occupied);
 
 class CNignxPort : public CSkinPage {
 public:

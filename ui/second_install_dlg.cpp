@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "app/installed_state.h"
 #include "base/disk_space.h"
 #include "base/text.h"
-#include "engine/install_options.h"
+#include "engine/installed_state.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"

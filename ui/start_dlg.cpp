@@ -4,24 +4,24 @@
 
 #include <algorithm>
 
-#include "app/installed_state.h"
-#include "app/setup_app.h"
 #include "base/file_utils.h"
+#include "base/folder_security.h"
 #include "base/install_path.h"
 #include "base/outside_path.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
-#include "components/xml_settings.h"
-#include "engine/install_options.h"
+#include "base/xml_settings.h"
+#include "engine/installed_state.h"
 #include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
-#include "foundation/product_config.h"
+#include "foundation/install_options.h"
 #include "foundation/outside_value.h"
+#include "foundation/product_config.h"
 #include "foundation/tip_presenter.h"
+#include "foundation/uninstall_records.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"
 #include "ui/license_dlg.h"
@@ -194,7 +194,7 @@ CStartDlg::CStartDlg(HWND parent)
       productType_(SetUp::CProductConfig::instance().productType()),
       language_(SetUp::CProductConfig::instance().language()),
       brandName_(Base::toWide(SetUp::CProductConfig::instance().brandName())),
-      adminMode_(isElevated()) {
+      adminMode_(Base::processElevated()) {
     const std::string root = SetUp::publicRootDir();
     programBase_ = std::wstring(1, static_cast<wchar_t>(root.empty() ? 'C' : root[0])) + kProgramFolder;
     databaseBase_ = programBase_;

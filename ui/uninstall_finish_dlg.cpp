@@ -2,9 +2,9 @@
 
 #include "base/file_utils.h"
 #include "base/text.h"
-#include "components/component.h"
-#include "engine/install_options.h"
+#include "engine/agent_steps.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
 #include "ui/fonts.h"
 #include "ui/page_ids.h"
@@ -13,7 +13,6 @@
 namespace {
 constexpr PageLook kUninstallFinishLook = {720, 456, IDB_BACKGROUND_FINISH, true, true, true};
 constexpr COLORREF kDoneColour = RGB(2, 191, 15);
-constexpr int kAgentComponent = 103;
 }  // namespace
 
 CUninstallFinishDlg::CUninstallFinishDlg(HWND parent)
@@ -58,7 +57,7 @@ BOOL CUninstallFinishDlg::OnCommand(int id, int code, HWND control) {
 void CUninstallFinishDlg::onFinish(bool endPage) {
     Base::clearTempDir();
     const std::string installPath = Base::toNarrow(SetUp::CInstallOptions::instance().programPath());
-    SetUp::CComponent(kAgentComponent, installPath).StartAgentAfterSetup(true);
+    SetUp::AgentSteps::start(installPath, true);
     if (endPage) EndDialog(IDOK);
     quitFromPage(SetUp::kExitSuccess);
 }

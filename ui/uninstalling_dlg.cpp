@@ -3,7 +3,7 @@
 #include "ui/job_progress.h"
 
 #include "base/text.h"
-#include "components/component.h"
+#include "engine/agent_steps.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
@@ -18,7 +18,6 @@ namespace {
 constexpr PageLook kUninstallingLook = {720, 456, IDB_BACKGROUND_WIZARD, true, true, true};
 constexpr COLORREF kTextColour = RGB(178, 178, 178);
 constexpr COLORREF kProgressBackground = RGB(26, 29, 33);
-constexpr int kAgentComponent = 103;
 }  // namespace
 
 CUninstallingDlg::CUninstallingDlg(HWND parent) : CSkinPage(IDD_UNINSTALLING_DIALOG, kUninstallingLook, parent) {}
@@ -91,9 +90,8 @@ void CUninstallingDlg::onUninstallDone() {
     CRestartDialog restart;
     restart.setMode(CRestartDialog::kAfterUninstall);
     restart.setAgentStep([installPath](int mode) {
-        SetUp::CComponent agent(kAgentComponent, installPath);
-        if (mode == CRestartDialog::kAfterUninstall) agent.StartAgentAfterSetup(true);
-        else agent.ShowAgentGui();
+        if (mode == CRestartDialog::kAfterUninstall) SetUp::AgentSteps::start(installPath, true);
+        else SetUp::AgentSteps::showGui(installPath);
     });
     restart.DoModal();
 }

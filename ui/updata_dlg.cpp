@@ -1,7 +1,7 @@
 #include "ui/updata_dlg.h"
 
-#include "app/installed_state.h"
 #include "base/text.h"
+#include "engine/installed_state.h"
 #include "foundation/character_mgr.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"

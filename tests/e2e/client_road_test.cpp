@@ -8,9 +8,9 @@
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "driver.h"
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "install_road.h"
 #include "test_support.h"
 

@@ -14,9 +14,9 @@
 #include "base/service_control.h"
 #include "base/text.h"
 #include "driver.h"
-#include "engine/regedit_info.h"
 #include "foundation/exit_codes.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "test_support.h"
 
 using namespace TestSupport;

@@ -11,10 +11,10 @@
 #include "base/service_control.h"
 #include "base/text.h"
 #include "driver.h"
-#include "install_road.h"
-#include "engine/regedit_info.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
+#include "install_road.h"
 #include "test_support.h"
 
 using namespace TestSupport;

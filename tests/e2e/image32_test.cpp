@@ -22,9 +22,9 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "driver.h"
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "install_road.h"
 #include "test_support.h"
 

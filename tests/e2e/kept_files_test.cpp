@@ -9,11 +9,11 @@
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "driver.h"
-#include "install_road.h"
 #include "engine/install_journal.h"
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
+#include "install_road.h"
 #include "test_support.h"
 
 using namespace TestSupport;

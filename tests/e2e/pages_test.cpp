@@ -14,16 +14,16 @@
 #include "base/text.h"
 #include "driver.h"
 #include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
+#include "foundation/languages.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "records_support.h"
 #include "test_support.h"
 #include "ui/configuration_dlg.h"
 #include "ui/maintenance_checks.h"
 #include "ui/page_ids.h"
-#include "foundation/languages.h"
 #include "ui/resource_ids.h"
 
 using TestSupport::makeScratchDir;

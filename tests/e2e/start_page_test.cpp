@@ -13,9 +13,9 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "driver.h"
-#include "engine/regedit_info.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "test_support.h"
 
 using namespace TestSupport;

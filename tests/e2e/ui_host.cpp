@@ -28,18 +28,18 @@
 #include <string>
 #include <thread>
 
-#include "app/installed_state.h"
 #include "base/text.h"
 #include "components/port_prompt.h"
-#include "engine/install_options.h"
+#include "engine/installed_state.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
+#include "ui/configuration_dlg.h"
 #include "ui/controls/my_button.h"
 #include "ui/controls/my_progress.h"
 #include "ui/controls/my_text_button.h"
-#include "ui/configuration_dlg.h"
-#include "ui/license_dlg.h"
 #include "ui/fonts.h"
+#include "ui/license_dlg.h"
 #include "ui/nignx_port.h"
 #include "ui/page.h"
 #include "ui/resource_ids.h"
@@ -315,6 +315,7 @@ int listAllMisfits(const std::wstring& file) {
 
 int wmain(int argc, wchar_t** argv) {
     SetUp::CInstallLog::instance().startWriter();
+    SetUp::setPortDialog(askWithPortDialog);
     INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_WIN95_CLASSES | ICC_PROGRESS_CLASS};
     ::InitCommonControlsEx(&controls);
     CreateSharedFonts();

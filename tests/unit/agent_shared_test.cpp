@@ -7,8 +7,8 @@
 
 #include "base/file_utils.h"
 #include "components/component.h"
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
+#include "foundation/uninstall_records.h"
 #include "test_support.h"
 
 using SetUp::CComponent;

@@ -12,9 +12,9 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component.h"
-#include "engine/menu_and_desk.h"
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
+#include "foundation/shortcuts.h"
+#include "foundation/uninstall_records.h"
 #include "test_support.h"
 
 using SetUp::CComponent;

@@ -14,11 +14,11 @@ setup_test(component_tests SOURCES component_test.cpp
   DEPENDS test_cert_archive service_config)
 
 # Shortcuts with a brand-0 and a brand-1 configuration: the program group with and without " Professional".
-setup_test(shortcut_tests SOURCES menu_and_desk_test.cpp
+setup_test(shortcut_tests SOURCES shortcuts_test.cpp
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/FULL_brand0.xml"
             "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml"
   ENV "SETUP_EXPECT_GROUP=Zelvanthor Professional" "SETUP_EXPECT_PLAIN_GROUP=Zelvanthor")
-setup_test(shortcut_brand1_tests SOURCES menu_and_desk_test.cpp
+setup_test(shortcut_brand1_tests SOURCES shortcuts_test.cpp
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/FULL_brand1.xml"
             "XML|373|${CMAKE_SOURCE_DIR}/resources/strings/package_en.xml"
   ENV "SETUP_EXPECT_GROUP=VUD Ovuvevoz" "SETUP_EXPECT_PLAIN_GROUP=VUD Ovuvevoz")

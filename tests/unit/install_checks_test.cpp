@@ -2,12 +2,12 @@
 
 #include <set>
 
-#include "app/install_checks.h"
-#include "foundation/tip_presenter.h"
 #include "base/file_utils.h"
-#include "engine/regedit_info.h"
+#include "engine/install_checks.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
+#include "foundation/tip_presenter.h"
+#include "foundation/uninstall_records.h"
 #include "records_support.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/install_options.h"
+#include "foundation/install_options.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/installed_state.h"
-#include "engine/regedit_info.h"
+#include "engine/installed_state.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "records_support.h"
 
 namespace {

@@ -9,14 +9,14 @@
 
 #include "base/file_utils.h"
 #include "base/text.h"
+#include "base/xml_settings.h"
 #include "components/component.h"
-#include "components/xml_settings.h"
 #include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
 #include "foundation/character_mgr.h"
-#include "foundation/product_config.h"
 #include "foundation/install_scope.h"
+#include "foundation/product_config.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "test_support.h"
 
 using namespace SetUp;

@@ -9,7 +9,7 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "components/component.h"
-#include "engine/install_options.h"
+#include "foundation/install_options.h"
 #include "foundation/tip_presenter.h"
 #include "recipe_support.h"
 #include "test_support.h"

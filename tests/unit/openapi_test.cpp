@@ -13,10 +13,10 @@
 #include "base/text.h"
 #include "components/component.h"
 #include "components/port_prompt.h"
-#include "engine/install_options.h"
-#include "engine/menu_and_desk.h"
 #include "engine/process_mgr.h"
+#include "foundation/install_options.h"
 #include "foundation/product_config.h"
+#include "foundation/shortcuts.h"
 #include "recipe_support.h"
 #include "test_support.h"
 

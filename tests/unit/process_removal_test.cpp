@@ -8,9 +8,9 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "engine/process_mgr.h"
-#include "engine/regedit_info.h"
 #include "foundation/exit_codes.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "records_support.h"
 #include "test_support.h"
 

@@ -3,7 +3,7 @@
 
 setup_test(versions_tests SOURCES versions_test.cpp)
 
-setup_test(regedit_info_tests SOURCES regedit_info_test.cpp install_options_test.cpp records_support.cpp
+setup_test(uninstall_records_tests SOURCES uninstall_records_test.cpp install_options_test.cpp records_support.cpp
   RESOURCES "XML|260|${CMAKE_SOURCE_DIR}/resources/config/FULL_brand0.xml")
 
 # The embedded configuration (brand-0 platform) is what the process-wide installed-state record reads;

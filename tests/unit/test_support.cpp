@@ -77,10 +77,10 @@ std::string stubServicePath() {
 
 }  // namespace TestSupport
 
-#include "engine/regedit_info.h"
+#include "foundation/install_scope.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
-#include "foundation/install_scope.h"
+#include "foundation/uninstall_records.h"
 
 namespace TestSupport {
 

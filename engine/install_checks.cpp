@@ -1,4 +1,4 @@
-#include "app/install_checks.h"
+#include "engine/install_checks.h"
 
 #include "foundation/tip_presenter.h"
 

@@ -1,4 +1,4 @@
-#include "engine/menu_and_desk.h"
+#include "foundation/shortcuts.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -12,11 +12,12 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
-#include "components/xml_settings.h"
+#include "base/xml_settings.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_config.h"
+#include "foundation/web_ports.h"
 
 namespace SetUp {
 
@@ -32,9 +33,6 @@ constexpr const char* kAgentGuiProgram = "/ZOR Servers/TendAgent/TendAgentGUI/Te
 constexpr const char* kAgentGuiFolder = "/ZOR Servers/TendAgent/TendAgentGUI";
 constexpr const char* kWebIcon = "\\ZOR Servers\\Web Service\\www\\Web Client.ico";
 constexpr const char* kSacWebIcon = "\\ZOR Servers\\StorageAccessComponent\\sac\\SAC Web Client.ico";
-constexpr const char* kPlatformPortFile = "\\ZOR Servers\\SYS\\Setup.xml";
-constexpr const char* kSacPortFile =
-    "\\ZOR Servers\\StorageAccessComponent\\sac\\bin\\web\\lib\\apache-tomcat-8.5.40\\conf\\server.xml";
 constexpr const char* kWebServiceName = "nginx";
 constexpr const char* kAgentServiceName = "TendAgent";
 constexpr const wchar_t* kLoopbackAddress = L"http://127.0.0.1:%d";
@@ -113,33 +111,16 @@ void CMenuAndDesk::createServiceManagerShortcuts() const {
     createShortcut(target, folder, name, false, L"");
 }
 
-int CMenuAndDesk::platformWebPort() const {
-    int port = 0;
-    readXmlFile(installPath_ + kPlatformPortFile, [&](const tinyxml2::XMLElement& root) {
-        port = std::atoi(textAt(root, {"ZORPort", "Nginx"}).c_str());
-    });
-    return port;
-}
-
-int CMenuAndDesk::sacWebPort() const {
-    int port = 0;
-    readXmlFile(installPath_ + kSacPortFile, [&](const tinyxml2::XMLElement& root) {
-        if (const tinyxml2::XMLElement* connector = childPath(&root, {"Service", "Connector"}))
-            port = connector->IntAttribute("port", 0);
-    });
-    return port;
-}
-
 void CMenuAndDesk::createWebShortcuts(int productType) const {
     const std::wstring name = formatTranslated(kKeyWebClient, productNameW());
     if (productType == PT_FULL) {
         if (!Base::CServerManager::instance().serviceExists(kWebServiceName)) return;
-        const std::wstring address = Base::formatWide(kLoopbackAddress, platformWebPort());
+        const std::wstring address = Base::formatWide(kLoopbackAddress, WebPorts::platformHttp(installPath_, 0));
         const std::wstring icon = Base::toWide(installPath_ + kWebIcon);
         createShortcut(address, L"", name, false, icon);
         createShortcut(address, L"", name, true, icon);
     } else if (productType == PT_SAC) {
-        createShortcut(Base::formatWide(kLoopbackAddress, sacWebPort()), L"", name, true,
+        createShortcut(Base::formatWide(kLoopbackAddress, WebPorts::sac(installPath_, 0)), L"", name, true,
                        Base::toWide(installPath_ + kSacWebIcon));
     }
 }

@@ -2,11 +2,11 @@
 
 #include <set>
 
-#include "engine/install_options.h"
-#include "engine/regedit_info.h"
 #include "foundation/exit_codes.h"
+#include "foundation/install_options.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_tables.h"
+#include "foundation/uninstall_records.h"
 #include "records_support.h"
 #include "test_support.h"
 

@@ -1,6 +1,6 @@
-#include "engine/install_options.h"
+#include "foundation/install_options.h"
 
-#include "foundation/single_instance.h"
+#include "base/single_instance.h"
 
 namespace SetUp {
 

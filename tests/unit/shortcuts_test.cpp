@@ -14,9 +14,9 @@
 #include "base/com_ptr.h"
 #include "base/file_utils.h"
 #include "base/text.h"
-#include "engine/menu_and_desk.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_config.h"
+#include "foundation/shortcuts.h"
 #include "test_support.h"
 
 using SetUp::CMenuAndDesk;

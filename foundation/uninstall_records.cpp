@@ -1,4 +1,4 @@
-#include "engine/regedit_info.h"
+#include "foundation/uninstall_records.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 #include "base/system_info.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
-#include "engine/install_options.h"
 #include "foundation/install_log.h"
+#include "foundation/install_options.h"
 #include "foundation/install_scope.h"
 #include "foundation/outside_value.h"
 

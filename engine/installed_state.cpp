@@ -1,9 +1,9 @@
-#include "app/installed_state.h"
+#include "engine/installed_state.h"
 
 #include <algorithm>
 
+#include "base/single_instance.h"
 #include "base/versions.h"
-#include "foundation/single_instance.h"
 
 CInstallState& CInstallState::instance() {
     static SetUp::SingleInstance<CInstallState> single;

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
+#include "foundation/uninstall_records.h"
 
 // Conflict messages are shown through SetUp::presentTip (foundation/tip_presenter.h).
 

@@ -1,5 +1,5 @@
-#include "app/installed_state.h"
 #include "components/component_imp.h"
+#include "engine/installed_state.h"
 #include "engine/process_mgr.h"
 
 namespace SetUp {

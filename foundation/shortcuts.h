@@ -36,8 +36,6 @@ public:
 
     // Web port of the platform ("ZORPort"/"Nginx" of SYS "Setup.xml") and of the storage access
     // component (Tomcat connector "port"); 0 when not readable.
-    int platformWebPort() const;
-    int sacWebPort() const;
 
 private:
     std::string installPath_;

@@ -1,4 +1,4 @@
-#include "components/xml_settings.h"
+#include "base/xml_settings.h"
 
 #include <windows.h>
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/regedit_info.h"
 #include "foundation/product_config.h"
+#include "foundation/uninstall_records.h"
 
 class CInstallState {
 public:
