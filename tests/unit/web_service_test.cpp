@@ -23,6 +23,7 @@
 #include "recipe_support.h"
 #include "test_support.h"
 #include "ui/fonts.h"
+#include "ui/nignx_port.h"
 #include "ui/resource_ids.h"
 
 using namespace RecipeTests;
@@ -338,6 +339,7 @@ void enterPort(HWND dialog, const std::wstring& port) {
 
 TEST_F(WebService, TheRealPortDialogAsksForBothPortsAndRefusesReservedOnes) {
     CreateSharedFonts();
+    SetUp::setPortDialog(askWithPortDialog);  // as the program does at start-up
     const WebPaths paths(root_);
     writePlatformPorts(paths.setupXml, "80", "443");
     HeldPort http(80), https(443);
