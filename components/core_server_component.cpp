@@ -7,6 +7,7 @@
 
 #include "base/archiver.h"
 #include "base/file_utils.h"
+#include "base/registry.h"
 #include "base/service_control.h"
 #include "base/unique_handle.h"
 #include "components/component.h"
@@ -77,10 +78,8 @@ constexpr int kEnableNtpResource = 393;  // type "BAT"
 
 constexpr const char* kKeyUninstallProduct = "uninstallzelpro";
 
-void setDword(const char* keyPath, const char* name, DWORD value) {
-    Base::UniqueHKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, keyPath, 0, KEY_SET_VALUE, key.put()) != ERROR_SUCCESS) return;
-    RegSetValueExA(key.get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+bool setDword(const char* keyPath, const char* name, DWORD value) {
+    return Base::Registry::setDword(HKEY_LOCAL_MACHINE, keyPath, name, value, Base::Registry::View::Shared);
 }
 
 void configureTimeServer() {

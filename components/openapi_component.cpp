@@ -7,6 +7,7 @@
 
 #include "base/command_line.h"
 #include "base/file_utils.h"
+#include "base/registry.h"
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -73,14 +74,8 @@ Base::CServerManager& services() { return Base::CServerManager::instance(); }
 
 void setOnDemand(const char* service) { services().setStartType(service, false); }
 
-void setMachineEnvironment(const std::string& name, const std::string& value) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Base::toWide(kEnvironmentKey).c_str(), 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
-        return;
-    Base::UniqueHKey key(opened);
-    const std::wstring wide = Base::toWide(value);
-    RegSetValueExW(key.get(), Base::toWide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
-                   static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+bool setMachineEnvironment(const std::string& name, const std::string& value) {
+    return Base::Registry::setString(HKEY_LOCAL_MACHINE, kEnvironmentKey, name, value, Base::Registry::View::Shared);
 }
 
 }  // namespace

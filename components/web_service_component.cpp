@@ -9,6 +9,7 @@
 
 #include "base/file_utils.h"
 #include "base/port_checker.h"
+#include "base/registry.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component.h"
@@ -77,10 +78,8 @@ void removeParametersKey() {
                                  HKEY_LOCAL_MACHINE);
 }
 
-void setString(HKEY key, const char* name, const std::string& value) {
-    const std::wstring wide = Base::toWide(value);
-    RegSetValueExW(key, Base::toWide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wide.c_str()),
-                   static_cast<DWORD>((wide.size() + 1) * sizeof(wchar_t)));
+bool setParameter(const char* name, const std::string& value) {
+    return Base::Registry::setString(HKEY_LOCAL_MACHINE, kParametersKey, name, value, Base::Registry::View::Shared);
 }
 
 // Number of the first "listen" line at or after `start` and its text; 0 when the file has none.
@@ -152,21 +151,16 @@ void CComponent::NginxInstalled() {
     const std::string nginx = root_ + kNginxDir;
     const std::string conf = nginx + kConf;
 
-    Base::UniqueHKey parameters;
-    for (int attempt = 0; attempt < kRegistryAttempts && !parameters; ++attempt) {
-        HKEY key = nullptr;
-        if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, Base::toWide(kParametersKey).c_str(), 0, nullptr, 0, KEY_SET_VALUE,
-                            nullptr, &key, nullptr) == ERROR_SUCCESS)
-            parameters.reset(key);
-    }
-    if (!parameters) {
+    bool created = false;
+    for (int attempt = 0; attempt < kRegistryAttempts && !created; ++attempt)
+        created = Base::Registry::createKey(HKEY_LOCAL_MACHINE, kParametersKey, Base::Registry::View::Shared);
+    if (!created) {
         SLOG_TEXT("Create Nginx Reg Failed!");
         return;
     }
-    setString(parameters.get(), kApplication, nginx + kNginxProgram);
-    setString(parameters.get(), kAppDirectory, nginx + "\\");
-    setString(parameters.get(), kAppParameters, "");
-    parameters.reset();
+    setParameter(kApplication, nginx + kNginxProgram);
+    setParameter(kAppDirectory, nginx + "\\");
+    setParameter(kAppParameters, "");
 
     if (isUpgrade()) {
         // The old ports go into the new configuration; a side that has no "listen" line (old or new)

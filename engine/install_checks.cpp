@@ -181,9 +181,7 @@ bool CInstallProbes::isPlatformFamilyInstalled() const { return anyInstalled(kPl
 bool CInstallProbes::isNormalFamilyInstalled() const { return anyInstalled(kNormalFamily); }
 
 bool CInstallProbes::isSmallServerInstalled() const {
-    Base::UniqueHKey key;
-    return SetUp::openRecordKey(HKEY_LOCAL_MACHINE, std::string(SetUp::RegeditNames::kUninstallBase) + kSmallServerGuid,
-                                KEY_READ, key.put());
+    return SetUp::recordKeyExists(HKEY_LOCAL_MACHINE, std::string(SetUp::RegeditNames::kUninstallBase) + kSmallServerGuid);
 }
 
 bool CInstallProbes::holds(const Condition& condition) const {

@@ -12,6 +12,7 @@
 #include "base/file_utils.h"
 #include "base/nested_image.h"
 #include "base/port_checker.h"
+#include "base/registry.h"
 #include "base/service_control.h"
 #include "base/single_instance.h"
 #include "base/stopwatch.h"
@@ -570,8 +571,7 @@ void CProcessMgr::installRuntimes() {
         if (runtimeProbe_) {
             present = runtimeProbe_(recordPath, view);
         } else {
-            Base::UniqueHKey record;
-            present = RegOpenKeyExA(HKEY_LOCAL_MACHINE, recordPath.c_str(), 0, KEY_READ | view, record.put()) == ERROR_SUCCESS;
+            present = Base::Registry::keyExists(HKEY_LOCAL_MACHINE, recordPath, static_cast<Base::Registry::View>(view));
         }
         if (present) {
             setStatusText(translate("installDone") + Base::toWide(file));

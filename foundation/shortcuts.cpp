@@ -74,25 +74,34 @@ std::wstring CMenuAndDesk::shortcutFolder(bool desktop, bool plainGroup, const s
     if (folder.empty()) return folder;
     folder += kPrograms;
     folder += subfolder.empty() ? programGroup(plainGroup) : subfolder;
-    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+    if (GetFileAttributesW(folder.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        SETUP_LOG_NAME("SetUp::CMenuAndDesk::shortcutFolder");
+        const int result = SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
+        if (result != ERROR_SUCCESS) SLOG("create dir '%s' failed (%d)", Base::toNarrow(folder).c_str(), result);
+    }
     return folder;
 }
 
-void CMenuAndDesk::createShortcut(const std::wstring& target, const std::wstring& workingDir, const std::wstring& name,
+bool CMenuAndDesk::createShortcut(const std::wstring& target, const std::wstring& workingDir, const std::wstring& name,
                                   bool desktop, const std::wstring& icon) const {
+    SETUP_LOG_NAME("SetUp::CMenuAndDesk::createShortcut");
     Base::ComApartment com;
-    if (!com.ok()) return;
+    if (!com.ok()) return false;
     Base::ComPtr<IShellLinkW> link;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.putVoid())))
-        return;
+        return false;
     link->SetPath(target.c_str());
     if (!workingDir.empty()) link->SetWorkingDirectory(workingDir.c_str());
     if (!icon.empty()) link->SetIconLocation(icon.c_str(), 0);
     Base::ComPtr<IPersistFile> file;
-    if (FAILED(link->QueryInterface(IID_IPersistFile, file.putVoid()))) return;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, file.putVoid()))) return false;
     const std::wstring folder = shortcutFolder(desktop, false, L"");
-    if (folder.empty()) return;
-    file->Save((folder + L"\\" + name + kLinkExtension).c_str(), TRUE);
+    if (folder.empty()) return false;
+    const std::wstring path = folder + L"\\" + name + kLinkExtension;
+    const HRESULT saved = file->Save(path.c_str(), TRUE);
+    if (SUCCEEDED(saved)) return true;
+    SLOG("save shortcut '%s' failed (0x%08lx)", Base::toNarrow(path).c_str(), static_cast<unsigned long>(saved));
+    return false;
 }
 
 void CMenuAndDesk::createClientShortcuts() const {
@@ -132,7 +141,10 @@ void CMenuAndDesk::createAllShortcuts(bool agentServiceExists) const {
     wchar_t self[MAX_PATH] = {};
     if (GetModuleFileNameW(nullptr, self, MAX_PATH) > 0) {
         Base::createDirectories(dataDir);
-        CopyFileW(self, Base::toWide(dataDir + kUninstaller).c_str(), FALSE);
+        if (!CopyFileW(self, Base::toWide(dataDir + kUninstaller).c_str(), FALSE)) {
+            SETUP_LOG_NAME("SetUp::CMenuAndDesk::createAllShortcuts");
+            SLOG("copy uninstaller to '%s' failed (%lu)", (dataDir + kUninstaller).c_str(), GetLastError());
+        }
     }
     const std::wstring uninstaller = Base::toWide(dataDir + kUninstaller);
     const std::wstring dataDirW = Base::toWide(dataDir);

@@ -20,8 +20,9 @@ public:
     // The program group: brand name, + " Professional" for brand 0 unless `plainGroup`.
     static std::wstring programGroup(bool plainGroup);
 
-    // Writes `name`.lnk on the desktop or in the program group. Silent when COM or the link fails.
-    void createShortcut(const std::wstring& target, const std::wstring& workingDir, const std::wstring& name,
+    // Writes `name`.lnk on the desktop or in the program group. False when COM or the link fails;
+    // a link that cannot be saved is logged.
+    bool createShortcut(const std::wstring& target, const std::wstring& workingDir, const std::wstring& name,
                         bool desktop, const std::wstring& icon) const;
     void createClientShortcuts() const;
     void createServiceManagerShortcuts() const;

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <optional>
 
+#include "base/registry.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
 #include "base/text.h"
-#include "base/unique_handle.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
 #include "foundation/install_scope.h"
@@ -40,27 +40,19 @@ bool containsNoCase(const std::string& text, const char* word) {
 // the same, so that a 32-bit program told it runs on a 32-bit system (the tests' seam) meets the
 // records where that system keeps them, not redirected. Per-user "SOFTWARE" keys are shared between
 // the views.
-REGSAM recordView(HKEY root, const std::string& path) {
-    if (root != HKEY_LOCAL_MACHINE) return 0;
-    if (!Base::is64BitSystem()) return KEY_WOW64_64KEY;
-    return containsNoCase(path, "Wow6432Node") ? KEY_WOW64_64KEY : KEY_WOW64_32KEY;
+Base::Registry::View recordView(HKEY root, const std::string& path) {
+    using View = Base::Registry::View;
+    if (root != HKEY_LOCAL_MACHINE) return View::Shared;
+    if (!Base::is64BitSystem()) return View::Bits64;
+    return containsNoCase(path, "Wow6432Node") ? View::Bits64 : View::Bits32;
 }
 
 // Reads a text value of at most kRecordValueMaxBytes; nullopt when it cannot be read.
 std::optional<std::string> queryText(HKEY root, const std::string& path, const std::string& valueName) {
-    Base::UniqueHKey key;
-    if (!openRecordKey(root, path, KEY_QUERY_VALUE, key.put())) return std::nullopt;
-    wchar_t buffer[kRecordValueMaxBytes / sizeof(wchar_t)] = {};
-    DWORD type = 0;
-    DWORD size = kRecordValueMaxBytes;
-    std::wstring name = Base::toWide(valueName);
-    if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    if (type != REG_SZ && type != REG_EXPAND_SZ) return std::nullopt;
-    // The stored data may or may not carry its terminator.
-    std::wstring text(buffer, size / sizeof(wchar_t));
-    while (!text.empty() && text.back() == L'\0') text.pop_back();
-    return Base::toNarrow(text);
+    const std::optional<std::wstring> text =
+        Base::Registry::readString(root, path, valueName, recordView(root, path), kRecordValueMaxBytes);
+    if (!text) return std::nullopt;
+    return Base::toNarrow(*text);
 }
 
 std::string recordPath(HKEY root, const std::string& guid) {
@@ -69,16 +61,14 @@ std::string recordPath(HKEY root, const std::string& guid) {
 
 }  // namespace
 
-bool openRecordKey(HKEY root, const std::string& path, REGSAM access, HKEY* key) {
-    std::wstring widePath = Base::toWide(path);
-    return RegOpenKeyExW(root, widePath.c_str(), 0, access | recordView(root, path), key) == ERROR_SUCCESS;
+bool recordKeyExists(HKEY root, const std::string& path) {
+    return Base::Registry::keyExists(root, path, recordView(root, path));
 }
 
 bool installTypeRecordExists(int installType) {
     std::string path = recordPath(HKEY_LOCAL_MACHINE, productGuidByType(installType));
     if (path.empty()) return false;
-    Base::UniqueHKey key;
-    return openRecordKey(HKEY_LOCAL_MACHINE, path, KEY_READ, key.put());
+    return recordKeyExists(HKEY_LOCAL_MACHINE, path);
 }
 
 CRegeditInfo::CRegeditInfo(const CProductConfig& config, ServiceExists serviceExists)
@@ -99,8 +89,7 @@ std::string CRegeditInfo::keyPath(int type, HKEY root) const {
 
 bool CRegeditInfo::recordExists(const std::string& path, HKEY root) const {
     if (path.empty()) return false;
-    Base::UniqueHKey key;
-    return openRecordKey(root, path, KEY_READ, key.put());
+    return recordKeyExists(root, path);
 }
 
 std::string CRegeditInfo::readValue(const std::string& valueName, int type, HKEY root) const {
@@ -184,27 +173,16 @@ std::vector<int> CRegeditInfo::installedProducts() const {
     return installed;
 }
 
-void CRegeditInfo::setValue(const std::string& valueName, const std::string& value) const {
+bool CRegeditInfo::setValue(const std::string& valueName, const std::string& value) const {
     std::string guid = productGuidByType(config_->installType(productType));
-    if (guid.empty()) return;
+    if (guid.empty()) return false;
     HKEY root = machineWide ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     // The base key of the root written to, so that the readers of that root find the record. (Taking
     // the machine-wide form for both roots would put a per-user record written while the scope is per
     // machine under HKEY_CURRENT_USER\SOFTWARE\Wow6432Node, where nothing looks for it.)
-    std::string base = baseKey(root);
-    REGSAM view = recordView(root, base);
-    Base::UniqueHKey baseHandle;
-    if (RegCreateKeyExW(root, Base::toWide(base).c_str(), 0, nullptr, 0, KEY_CREATE_SUB_KEY | view, nullptr,
-                        baseHandle.put(), nullptr) != ERROR_SUCCESS)
-        return;
-    Base::UniqueHKey record;
-    if (RegCreateKeyExW(baseHandle.get(), Base::toWide(guid).c_str(), 0, nullptr, 0, KEY_SET_VALUE | view, nullptr,
-                        record.put(), nullptr) != ERROR_SUCCESS)
-        return;
-    std::wstring wideValue = Base::toWide(value);
-    // The terminator is stored with the text, as programs that read the record expect.
-    RegSetValueExW(record.get(), Base::toWide(valueName).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(wideValue.c_str()),
-                   static_cast<DWORD>((wideValue.size() + 1) * sizeof(wchar_t)));
+    const std::string path = baseKey(root) + guid;
+    const Base::Registry::View view = recordView(root, path);
+    return Base::Registry::createKey(root, path, view) && Base::Registry::setString(root, path, valueName, value, view);
 }
 
 void CRegeditInfo::writeUninstallRecord(const std::string& installPath, const std::function<bool()>& isCancelled,
@@ -243,16 +221,15 @@ bool CRegeditInfo::deleteRecord(int type) const {
 
 bool CRegeditInfo::DeleteRegByKey(const std::string& path, const std::vector<std::string>& names, HKEY root) {
     SETUP_LOG_NAME("SetUp::CRegeditInfo::DeleteRegByKey");
-    REGSAM view = recordView(root, path);
-    Base::UniqueHKey key;
-    if (RegOpenKeyExW(root, Base::toWide(path).c_str(), 0, KEY_SET_VALUE | view, key.put()) != ERROR_SUCCESS) {
+    const Base::Registry::View view = recordView(root, path);
+    if (!Base::Registry::keyExists(root, path, view)) {
         // Nothing below an unopened key can be deleted: every name has failed.
         for (const std::string& name : names) SLOG("delete reg %s-%s failed", path.c_str(), name.c_str());
         return false;
     }
     bool lastSucceeded = true;
     for (const std::string& name : names) {
-        lastSucceeded = RegDeleteKeyExW(key.get(), Base::toWide(name).c_str(), view, 0) == ERROR_SUCCESS;
+        lastSucceeded = Base::Registry::deleteKey(root, path, name, view);
         if (!lastSucceeded) SLOG("delete reg %s-%s failed", path.c_str(), name.c_str());
     }
     return lastSucceeded;

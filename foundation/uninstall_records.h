@@ -70,7 +70,8 @@ public:
 
     // Creates the record of `productType` under the root chosen by `machineWide` and sets one value.
     // A failure leaves the record unchanged and is not reported.
-    void setValue(const std::string& valueName, const std::string& value) const;
+    // False (and logged) when the value could not be written.
+    bool setValue(const std::string& valueName, const std::string& value) const;
     // Engine step: writes the configured product's record, then one progress step. Does nothing
     // (no step either) when the job is already cancelled.
     void writeUninstallRecord(const std::string& installPath, const std::function<bool()>& isCancelled,
@@ -92,9 +93,9 @@ private:
     ServiceExists serviceExists_;
 };
 
-// Opens `path` under `root` in the registry view the installer's records use. Shared with the
-// installed-state probes so that a record is always looked for where it is written.
-bool openRecordKey(HKEY root, const std::string& path, REGSAM access, HKEY* key);
+// Whether `path` under `root` exists in the registry view the installer's records use. Shared with
+// the installed-state probes so that a record is always looked for where it is written.
+bool recordKeyExists(HKEY root, const std::string& path);
 // True when the record of that install type exists under HKEY_LOCAL_MACHINE.
 bool installTypeRecordExists(int installType);
 

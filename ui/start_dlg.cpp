@@ -3,11 +3,13 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "base/file_utils.h"
 #include "base/folder_security.h"
 #include "base/install_path.h"
 #include "base/outside_path.h"
+#include "base/registry.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
 #include "base/text.h"
@@ -164,23 +166,15 @@ std::wstring environment(const wchar_t* name) {
 std::string platformInstallLocation() {
     const std::string guid = SetUp::productGuidByType(SetUp::CProductConfig::instance().installType(SetUp::PT_FULL));
     if (guid.empty()) return {};
-    const std::wstring key = Base::toWide(std::string(SetUp::RegeditNames::kUninstallBase) + guid);
-    const std::wstring valueName = Base::toWide(SetUp::RegeditNames::kInstallLocation);
-    for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
-        Base::UniqueHKey opened;
-        if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_QUERY_VALUE | view, opened.put()) != ERROR_SUCCESS)
-            continue;
-        wchar_t buffer[SetUp::kRecordValueMaxBytes / sizeof(wchar_t)] = {};
-        DWORD size = SetUp::kRecordValueMaxBytes - sizeof(wchar_t);
-        DWORD type = 0;
-        if (::RegQueryValueExW(opened.get(), valueName.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) !=
-                ERROR_SUCCESS ||
-            (type != REG_SZ && type != REG_EXPAND_SZ))
-            continue;
-        std::wstring text(buffer);
+    const std::string key = std::string(SetUp::RegeditNames::kUninstallBase) + guid;
+    using Base::Registry::View;
+    for (View view : {View::Bits64, View::Bits32}) {
+        const std::optional<std::wstring> value = Base::Registry::readString(
+            HKEY_LOCAL_MACHINE, key, SetUp::RegeditNames::kInstallLocation, view, SetUp::kRecordValueMaxBytes - sizeof(wchar_t));
+        if (!value) continue;
+        const std::wstring text = value->substr(0, value->find(L'\0'));  // up to its first terminator
         if (!text.empty())
-            return SetUp::acceptOutsidePath(Base::toNarrow(text), "uninstall record HKEY_LOCAL_MACHINE\\" +
-                                                                      Base::toNarrow(key) + "\\" +
+            return SetUp::acceptOutsidePath(Base::toNarrow(text), "uninstall record HKEY_LOCAL_MACHINE\\" + key + "\\" +
                                                                       SetUp::RegeditNames::kInstallLocation);
     }
     return {};
