@@ -50,11 +50,7 @@ BOOL CNignxPort::OnInitDialog() {
     edit_.SetWindowText(placeholder_);
     centreEditText();
 
-    okButton_.SubclassDlgItem(IDOK, m_hWnd);
-    okButton_.setPrimary(true);
-    okButton_.SetWindowText(SetUp::translate("ok"));
-    okButton_.SetFont(Font2);
-    placeControl(IDOK, 244, 116, 96, 32);
+    setupButton(okButton_, IDOK, SetUp::translate("ok"), ButtonRole::primary, {244, 116, 96, 32});
     // Focus on the button, not the edit: focusing the edit would take the placeholder away at once.
     ::SetFocus(okButton_.m_hWnd);
     return FALSE;

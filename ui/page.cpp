@@ -5,6 +5,7 @@
 
 #include "base/file_utils.h"
 #include "base/unique_handle.h"
+#include "ui/fonts.h"
 
 RECT g_lastPageRect = {-1, -1, 0, 0};
 
@@ -148,4 +149,14 @@ void CSkinPage::setupText(int controlId, const std::wstring& text, HFONT font, c
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     placeControl(controlId, place.x, place.y, place.width, place.height);
     setTextColour(controlId, colour);
+}
+
+void CSkinPage::setupButton(CMyButton& button, int controlId, const std::wstring& caption, ButtonRole role,
+                            const ControlPlace& place, int style) {
+    button.SubclassDlgItem(controlId, m_hWnd);
+    button.setPrimary(role == ButtonRole::primary);
+    button.setStyle(style);
+    button.SetWindowText(caption);
+    button.SetFont(Font2);
+    placeControl(controlId, place.x, place.y, place.width, place.height);
 }

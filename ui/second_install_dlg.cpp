@@ -159,16 +159,8 @@ BOOL CSecondInstallDlg::OnInitDialog() {
     browseButton_.SubclassDlgItem(IDC_MAINT_DATABASE_BROWSE, m_hWnd);
     addPictureButton(browseButton_);
 
-    nextButton_.SubclassDlgItem(IDC_MAINT_NEXT, m_hWnd);
-    nextButton_.setPrimary(true);
-    nextButton_.SetWindowText(translate("nextstep"));
-    nextButton_.SetFont(Font2);
-    placeControl(IDC_MAINT_NEXT, 488, 396, 96, 32);
-    cancelButton_.SubclassDlgItem(IDC_MAINT_CANCEL, m_hWnd);
-    cancelButton_.setPrimary(false);
-    cancelButton_.SetWindowText(translate("STRINGCANCLE"));
-    cancelButton_.SetFont(Font2);
-    placeControl(IDC_MAINT_CANCEL, 596, 396, 96, 32);
+    setupButton(nextButton_, IDC_MAINT_NEXT, translate("nextstep"), ButtonRole::primary, {488, 396, 96, 32});
+    setupButton(cancelButton_, IDC_MAINT_CANCEL, translate("STRINGCANCLE"), ButtonRole::secondary, {596, 396, 96, 32});
 
     layout();
     showDatabasePath(showsFeatures_ ? SetUp::CProcessMgr::instance().dataPath() : std::string());

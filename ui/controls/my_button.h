@@ -11,6 +11,9 @@
 constexpr UINT MSG_BUTTON_PRIMARY = 9998;
 constexpr UINT MSG_BUTTON_SECONDARY = 9999;
 
+// A primary button carries the page's main action (filled in the accent colour); the others are secondary.
+enum class ButtonRole { primary, secondary };
+
 struct MyButtonColours {
     COLORREF text;
     COLORREF fill;
