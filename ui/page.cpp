@@ -86,10 +86,8 @@ bool CSkinPage::drawBackground(HDC dc) {
 
 void CSkinPage::OnPaint() {
     for (CButtonST* button : pictureButtons_) button->resetBackground();
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
-    drawBackground(dc);
-    ::EndPaint(m_hWnd, &paint);
+    Base::PaintDc dc(m_hWnd);
+    drawBackground(dc.get());
 }
 
 BOOL CSkinPage::OnEraseBkgnd(HDC dc) { return look_.ownsErase ? TRUE : FALSE; }

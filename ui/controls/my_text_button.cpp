@@ -53,8 +53,8 @@ LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMyTextButton::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    Base::PaintDc paintDc(m_hWnd);
+    HDC dc = paintDc.get();
     if (visualState_ == 3) visualState_ = 0;
     if (!IsWindowEnabled()) visualState_ = 3;
     textColour_ = myTextButtonColour(mode_, visualState_);
@@ -80,5 +80,4 @@ void CMyTextButton::paint() {
         if (mode_ == 1) format |= DT_VCENTER;
         ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, format);
     }
-    ::EndPaint(m_hWnd, &ps);
 }

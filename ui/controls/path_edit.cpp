@@ -28,8 +28,8 @@ LRESULT CPathEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CPathEdit::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    Base::PaintDc paintDc(m_hWnd);
+    HDC dc = paintDc.get();
     RECT client = GetClientRect();
     Base::UniqueGdiObject fill(::CreateSolidBrush(kFill));
     Base::UniqueGdiObject frame(::CreateSolidBrush(kFrame));
@@ -45,5 +45,4 @@ void CPathEdit::paint() {
     // A long path keeps its drive and its last folder in sight.
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &format,
                 DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
-    ::EndPaint(m_hWnd, &ps);
 }
