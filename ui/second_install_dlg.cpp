@@ -1,7 +1,5 @@
 #include "ui/second_install_dlg.h"
 
-#include <shlobj.h>
-
 #include <algorithm>
 
 #include "app/installed_state.h"
@@ -11,6 +9,7 @@
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/product_config.h"
+#include "ui/folder_picker.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"
 #include "ui/maintenance_checks.h"
@@ -59,23 +58,6 @@ std::vector<int> readInstalledFeatures(int productType) {
 
 bool contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// The folder the user picks (empty when cancelled).
-std::wstring pickFolder(HWND owner, const std::wstring& title) {
-    HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    BROWSEINFOW browse = {};
-    browse.hwndOwner = owner;
-    browse.lpszTitle = title.c_str();
-    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_EDITBOX | BIF_STATUSTEXT;
-    std::wstring chosen;
-    if (PIDLIST_ABSOLUTE item = ::SHBrowseForFolderW(&browse)) {
-        wchar_t path[MAX_PATH] = {};
-        if (::SHGetPathFromIDListW(item, path)) chosen = path;
-        ::CoTaskMemFree(item);
-    }
-    if (SUCCEEDED(com)) ::CoUninitialize();
-    return chosen;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "foundation/product_config.h"
 #include "foundation/outside_value.h"
 #include "foundation/tip_presenter.h"
+#include "ui/folder_picker.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"
 #include "ui/license_dlg.h"
