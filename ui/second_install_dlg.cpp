@@ -190,20 +190,7 @@ void CSecondInstallDlg::layout() {
     choiceRows(IDC_MAINT_REPAIR_RADIO, IDC_MAINT_REPAIR_TEXT, IDC_MAINT_REPAIR_NOTE);
     choiceRows(IDC_MAINT_REMOVE_RADIO, IDC_MAINT_REMOVE_TEXT, IDC_MAINT_REMOVE_NOTE);
 
-    // The path sits vertically centred in its box, 3 pixels from the left edge.
-    RECT client = databaseEdit_.GetClientRect();
-    HDC dc = ::GetDC(databaseEdit_.m_hWnd);
-    HGDIOBJ previous = ::SelectObject(dc, Font6);
-    TEXTMETRICW metrics = {};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(databaseEdit_.m_hWnd, dc);
-    const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    RECT text = client;
-    text.left += 3;
-    text.right -= 6;
-    text.top += std::max(0, static_cast<int>((client.bottom - client.top - lineHeight) / 2));
-    databaseEdit_.SetRect(text);
+    databaseEdit_.centreLine();
 }
 
 void CSecondInstallDlg::showDatabasePath(const std::string& path) {
