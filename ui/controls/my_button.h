@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ui/controls/hover_tracker.h"
 #include "ui/wnd.h"
 
 // Window messages a CMyButton sends to its parent: wParam 1 on press, 0 on release, lParam 0.
@@ -43,7 +44,7 @@ private:
     std::wstring caption_;
     bool primary_ = true;
     int visualState_ = 0;
-    bool tracking_ = false;
+    CHoverTracker hover_;
     COLORREF textColour_;
     COLORREF fillColour_;
     COLORREF borderColour_;

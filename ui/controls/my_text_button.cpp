@@ -29,15 +29,8 @@ LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE: {
             POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             rect_ = GetClientRect();
-            if (!tracking_ || ::GetCapture() != m_hWnd) {
-                tracking_ = true;
-                ::SetCapture(m_hWnd);
-                setVisualState(1);
-            } else if (!::PtInRect(&rect_, point)) {
-                tracking_ = false;
-                ::ReleaseCapture();
-                setVisualState(0);
-            }
+            const CHoverTracker::Change change = hover_.onMouseMove(m_hWnd, rect_, point);
+            if (change != CHoverTracker::Change::none) setVisualState(change == CHoverTracker::Change::entered ? 1 : 0);
             break;
         }
         case WM_LBUTTONDOWN:
