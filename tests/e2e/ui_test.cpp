@@ -9,6 +9,7 @@
 
 #include "base/command_line.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "test_support.h"
 #include "ui/controls/button_st.h"
@@ -20,7 +21,6 @@
 #include "ui/page.h"
 #include "ui/resource_ids.h"
 #include "ui/tip_dlg.h"
-#include "ui_host_ids.h"
 
 using E2E::rgb;
 
