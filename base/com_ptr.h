@@ -1,8 +1,10 @@
-// RAII for COM: an interface pointer released on every path, and the apartment of one call.
+// RAII for COM: an interface pointer released on every path, task-allocator memory, and the
+// apartment of one call.
 #pragma once
 
 #include <objbase.h>
 
+#include <memory>
 #include <utility>
 
 namespace Base {
@@ -40,6 +42,13 @@ public:
 private:
     T* ptr_ = nullptr;
 };
+
+// Memory a call hands over from the COM task allocator (shell item lists, paths), freed on every path.
+struct CoTaskMemDeleter {
+    void operator()(void* memory) const { ::CoTaskMemFree(memory); }
+};
+template <typename T>
+using UniqueCoTaskMem = std::unique_ptr<T, CoTaskMemDeleter>;
 
 // CoInitialize for one scope; CoUninitialize only when the initialisation succeeded.
 class ComApartment {

@@ -115,6 +115,21 @@ private:
     HDC dc_;
 };
 
+// The device context of one WM_PAINT: BeginPaint on construction, EndPaint on every way out.
+class PaintDc {
+public:
+    explicit PaintDc(HWND window) : window_(window), dc_(::BeginPaint(window, &paint_)) {}
+    ~PaintDc() { ::EndPaint(window_, &paint_); }
+    PaintDc(const PaintDc&) = delete;
+    PaintDc& operator=(const PaintDc&) = delete;
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_ = {};
+    HDC dc_;
+};
+
 // Selects a GDI object into a device context for one scope and puts the previous one back.
 class SelectedObject {
 public:

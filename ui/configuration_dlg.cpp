@@ -107,17 +107,8 @@ BOOL CConfigurationDlg::OnInitDialog() {
     ::SendMessageW(recommendation_.m_hWnd, EM_SETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
     loadRecommendation();
 
-    next_.SubclassDlgItem(IDC_CONFIG_NEXT, m_hWnd);
-    next_.setPrimary(true);
-    next_.SetWindowText(translate("nextstep"));
-    next_.SetFont(Font2);
-    placeControl(IDC_CONFIG_NEXT, 488, 396, 96, 32);
-
-    cancel_.SubclassDlgItem(IDC_CONFIG_CANCEL, m_hWnd);
-    cancel_.setPrimary(false);
-    cancel_.SetWindowText(translate("STRINGCANCLE"));
-    cancel_.SetFont(Font2);
-    placeControl(IDC_CONFIG_CANCEL, 596, 396, 96, 32);
+    setupButton(next_, IDC_CONFIG_NEXT, translate("nextstep"), ButtonRole::primary, {488, 396, 96, 32});
+    setupButton(cancel_, IDC_CONFIG_CANCEL, translate("STRINGCANCLE"), ButtonRole::secondary, {596, 396, 96, 32});
 
     logFindings();
     fitTexts();

@@ -68,12 +68,7 @@ BOOL CInstallFinishDlg::OnInitDialog() {
     ::ShowWindow(GetDlgItem(IDC_FINISH_WEB_TEXT), offerWeb ? SW_SHOW : SW_HIDE);
     addPictureButton(webBox_);
 
-    finishButton_.SubclassDlgItem(IDC_FINISH_BUTTON, m_hWnd);
-    finishButton_.setPrimary(false);
-    finishButton_.setStyle(5);
-    finishButton_.SetWindowText(translate("complete"));
-    finishButton_.SetFont(Font2);
-    placeControl(IDC_FINISH_BUTTON, 230, 305, 260, 32);
+    setupButton(finishButton_, IDC_FINISH_BUTTON, translate("complete"), ButtonRole::secondary, {230, 305, 260, 32}, 5);
     return TRUE;
 }
 

@@ -110,11 +110,7 @@ BOOL CInstallingDlg::OnInitDialog() {
     progress_.SetPos(0);
     placeControl(IDC_INSTALLING_PROGRESS, 12, 408, 696, 4);
 
-    cancelButton_.SubclassDlgItem(IDC_INSTALLING_CANCEL, m_hWnd);
-    cancelButton_.setPrimary(false);
-    cancelButton_.SetWindowText(translate("cancel"));
-    cancelButton_.SetFont(Font2);
-    placeControl(IDC_INSTALLING_CANCEL, 584, 464, 96, 32);
+    setupButton(cancelButton_, IDC_INSTALLING_CANCEL, translate("cancel"), ButtonRole::secondary, {584, 464, 96, 32});
 
     registerCallbacks();
 

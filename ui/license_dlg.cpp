@@ -87,12 +87,7 @@ BOOL CLicenseDlg::OnInitDialog() {
     placeControl(IDC_MESSAGE_TEXT, 56, 589, 300, 20);
     acceptFill_.reset(CreateSolidBrush(kAcceptFill));
 
-    printButton_.SubclassDlgItem(IDC_LICENSE_PRINT, m_hWnd);
-    printButton_.setPrimary(false);
-    printButton_.setStyle(5);
-    printButton_.SetWindowText(translate("print"));
-    printButton_.SetFont(Font2);
-    placeControl(IDC_LICENSE_PRINT, 485, 588, 96, 32);
+    setupButton(printButton_, IDC_LICENSE_PRINT, translate("print"), ButtonRole::secondary, {485, 588, 96, 32}, 5);
 
     loadAgreement();
     fitTexts();

@@ -48,13 +48,9 @@ BOOL CNignxPort::OnInitDialog() {
     placeControl(IDC_PORT_EDIT, 20, 64, 320, 32);
     showingPlaceholder_ = true;
     edit_.SetWindowText(placeholder_);
-    centreEditText();
+    edit_.centreLine();
 
-    okButton_.SubclassDlgItem(IDOK, m_hWnd);
-    okButton_.setPrimary(true);
-    okButton_.SetWindowText(SetUp::translate("ok"));
-    okButton_.SetFont(Font2);
-    placeControl(IDOK, 244, 116, 96, 32);
+    setupButton(okButton_, IDOK, SetUp::translate("ok"), ButtonRole::primary, {244, 116, 96, 32});
     // Focus on the button, not the edit: focusing the edit would take the placeholder away at once.
     ::SetFocus(okButton_.m_hWnd);
     return FALSE;
@@ -65,20 +61,6 @@ void CNignxPort::showMessage() {
     message_.SetWindowText(Base::formatWide(format.c_str(), static_cast<unsigned>(port_)));
     RECT rect = message_.rectInParent();
     ::InvalidateRect(m_hWnd, &rect, TRUE);
-}
-
-void CNignxPort::centreEditText() {
-    Base::WindowDc dc(edit_.m_hWnd);
-    TEXTMETRICW metrics = {};
-    {
-        Base::SelectedObject selected(dc.get(), edit_.GetFont());
-        ::GetTextMetricsW(dc.get(), &metrics);
-    }
-    RECT client = edit_.GetClientRect();
-    int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    int offset = (client.bottom - client.top - lineHeight) / 2;
-    RECT format = {client.left + 3, client.top + (offset > 0 ? offset : 0), client.right - 6, client.bottom};
-    edit_.SetRect(format);
 }
 
 BOOL CNignxPort::OnCommand(int id, int code, HWND control) {

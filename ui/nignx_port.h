@@ -37,7 +37,6 @@ protected:
 private:
     void showMessage();
     void onEditChange();
-    void centreEditText();
 
     uint16_t port_;
     std::wstring placeholder_;

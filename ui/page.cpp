@@ -5,6 +5,7 @@
 
 #include "base/file_utils.h"
 #include "base/unique_handle.h"
+#include "ui/fonts.h"
 
 RECT g_lastPageRect = {-1, -1, 0, 0};
 
@@ -85,10 +86,8 @@ bool CSkinPage::drawBackground(HDC dc) {
 
 void CSkinPage::OnPaint() {
     for (CButtonST* button : pictureButtons_) button->resetBackground();
-    PAINTSTRUCT paint;
-    HDC dc = ::BeginPaint(m_hWnd, &paint);
-    drawBackground(dc);
-    ::EndPaint(m_hWnd, &paint);
+    Base::PaintDc dc(m_hWnd);
+    drawBackground(dc.get());
 }
 
 BOOL CSkinPage::OnEraseBkgnd(HDC dc) { return look_.ownsErase ? TRUE : FALSE; }
@@ -148,4 +147,14 @@ void CSkinPage::setupText(int controlId, const std::wstring& text, HFONT font, c
     ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     placeControl(controlId, place.x, place.y, place.width, place.height);
     setTextColour(controlId, colour);
+}
+
+void CSkinPage::setupButton(CMyButton& button, int controlId, const std::wstring& caption, ButtonRole role,
+                            const ControlPlace& place, int style) {
+    button.SubclassDlgItem(controlId, m_hWnd);
+    button.setPrimary(role == ButtonRole::primary);
+    button.setStyle(style);
+    button.SetWindowText(caption);
+    button.SetFont(Font2);
+    placeControl(controlId, place.x, place.y, place.width, place.height);
 }

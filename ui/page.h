@@ -9,6 +9,7 @@
 
 #include "ui/controls/button_st.h"
 #include "ui/controls/common_controls.h"
+#include "ui/controls/my_button.h"
 #include "ui/text_fit.h"
 #include "foundation/exit_codes.h"
 #include "ui/wnd.h"
@@ -76,6 +77,10 @@ protected:
     void placeControl(int controlId, int x, int y, int width, int height) const;
     // A static text: its text and font, its place, and its colour on a transparent background.
     void setupText(int controlId, const std::wstring& text, HFONT font, const ControlPlace& place, COLORREF colour);
+    // A push button of the page's own drawing: adopted from the template, its role and style
+    // (CMyButton), its caption in the buttons' font, and its place.
+    void setupButton(CMyButton& button, int controlId, const std::wstring& caption, ButtonRole role,
+                     const ControlPlace& place, int style = 0);
 
     // Every visible text that does not fit its control at its font gets a smaller font of the
     // same face (CTextFitter); the pages whose texts other languages make longer call it last

@@ -74,10 +74,7 @@ BOOL CRestartDialog::OnInitDialog() {
     restartNow_.SetCheck(BST_CHECKED);
     restartLater_.SetCheck(BST_UNCHECKED);
 
-    finish_.SubclassDlgItem(IDC_RESTART_FINISH, m_hWnd);
-    finish_.SetWindowText(SetUp::translate("complete"));
-    finish_.SetFont(Font2);
-    placeControl(IDC_RESTART_FINISH, 596, 396, 96, 32);
+    setupButton(finish_, IDC_RESTART_FINISH, SetUp::translate("complete"), ButtonRole::primary, {596, 396, 96, 32});
     return TRUE;
 }
 

@@ -1,7 +1,5 @@
 #include "ui/second_install_dlg.h"
 
-#include <shlobj.h>
-
 #include <algorithm>
 
 #include "base/disk_space.h"
@@ -11,6 +9,7 @@
 #include "foundation/character_mgr.h"
 #include "foundation/install_options.h"
 #include "foundation/product_config.h"
+#include "ui/folder_picker.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"
 #include "ui/maintenance_checks.h"
@@ -59,23 +58,6 @@ std::vector<int> readInstalledFeatures(int productType) {
 
 bool contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
-}
-
-// The folder the user picks (empty when cancelled).
-std::wstring pickFolder(HWND owner, const std::wstring& title) {
-    HRESULT com = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-    BROWSEINFOW browse = {};
-    browse.hwndOwner = owner;
-    browse.lpszTitle = title.c_str();
-    browse.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_EDITBOX | BIF_STATUSTEXT;
-    std::wstring chosen;
-    if (PIDLIST_ABSOLUTE item = ::SHBrowseForFolderW(&browse)) {
-        wchar_t path[MAX_PATH] = {};
-        if (::SHGetPathFromIDListW(item, path)) chosen = path;
-        ::CoTaskMemFree(item);
-    }
-    if (SUCCEEDED(com)) ::CoUninitialize();
-    return chosen;
 }
 
 }  // namespace
@@ -159,16 +141,8 @@ BOOL CSecondInstallDlg::OnInitDialog() {
     browseButton_.SubclassDlgItem(IDC_MAINT_DATABASE_BROWSE, m_hWnd);
     addPictureButton(browseButton_);
 
-    nextButton_.SubclassDlgItem(IDC_MAINT_NEXT, m_hWnd);
-    nextButton_.setPrimary(true);
-    nextButton_.SetWindowText(translate("nextstep"));
-    nextButton_.SetFont(Font2);
-    placeControl(IDC_MAINT_NEXT, 488, 396, 96, 32);
-    cancelButton_.SubclassDlgItem(IDC_MAINT_CANCEL, m_hWnd);
-    cancelButton_.setPrimary(false);
-    cancelButton_.SetWindowText(translate("STRINGCANCLE"));
-    cancelButton_.SetFont(Font2);
-    placeControl(IDC_MAINT_CANCEL, 596, 396, 96, 32);
+    setupButton(nextButton_, IDC_MAINT_NEXT, translate("nextstep"), ButtonRole::primary, {488, 396, 96, 32});
+    setupButton(cancelButton_, IDC_MAINT_CANCEL, translate("STRINGCANCLE"), ButtonRole::secondary, {596, 396, 96, 32});
 
     layout();
     showDatabasePath(showsFeatures_ ? SetUp::CProcessMgr::instance().dataPath() : std::string());
@@ -216,20 +190,7 @@ void CSecondInstallDlg::layout() {
     choiceRows(IDC_MAINT_REPAIR_RADIO, IDC_MAINT_REPAIR_TEXT, IDC_MAINT_REPAIR_NOTE);
     choiceRows(IDC_MAINT_REMOVE_RADIO, IDC_MAINT_REMOVE_TEXT, IDC_MAINT_REMOVE_NOTE);
 
-    // The path sits vertically centred in its box, 3 pixels from the left edge.
-    RECT client = databaseEdit_.GetClientRect();
-    HDC dc = ::GetDC(databaseEdit_.m_hWnd);
-    HGDIOBJ previous = ::SelectObject(dc, Font6);
-    TEXTMETRICW metrics = {};
-    ::GetTextMetricsW(dc, &metrics);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(databaseEdit_.m_hWnd, dc);
-    const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    RECT text = client;
-    text.left += 3;
-    text.right -= 6;
-    text.top += std::max(0, static_cast<int>((client.bottom - client.top - lineHeight) / 2));
-    databaseEdit_.SetRect(text);
+    databaseEdit_.centreLine();
 }
 
 void CSecondInstallDlg::showDatabasePath(const std::string& path) {

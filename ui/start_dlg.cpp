@@ -24,6 +24,7 @@
 #include "foundation/product_config.h"
 #include "foundation/tip_presenter.h"
 #include "foundation/uninstall_records.h"
+#include "ui/folder_picker.h"
 #include "ui/fonts.h"
 #include "ui/installing_dlg.h"
 #include "ui/license_dlg.h"
@@ -245,11 +246,8 @@ void CStartDlg::initLicenceControls() {
     if (language_ == kSimplifiedChinese) placeControl(IDC_START_LICENSE_LINK, 80, 423, 173, 20);
     else placeControl(IDC_START_LICENSE_LINK, 181, 423, 190, 20);
 
-    installNow_.SubclassDlgItem(IDC_START_INSTALL_NOW, m_hWnd);
-    installNow_.setPrimary(true);
-    installNow_.SetWindowText(translate("InstallThepLnCMJFK"));
-    installNow_.SetFont(Font2);
-    placeControl(IDC_START_INSTALL_NOW, 230, 305, 270, 32);
+    setupButton(installNow_, IDC_START_INSTALL_NOW, translate("InstallThepLnCMJFK"), ButtonRole::primary,
+                {230, 305, 270, 32});
 
     if (brandType_ == 1) {
         // The neutral brand asks for no licence acceptance.

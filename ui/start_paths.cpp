@@ -1,10 +1,5 @@
 #include "ui/start_paths.h"
 
-#include <shlobj.h>
-
-#include <memory>
-
-#include "base/com_ptr.h"
 #include "base/disk_space.h"
 #include "base/file_utils.h"
 #include "base/text.h"
@@ -14,27 +9,7 @@ namespace {
 bool endsWith(const std::wstring& text, const std::wstring& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
-
-// The item list the browser hands back belongs to the caller and goes back to the task allocator.
-struct TaskMemFree {
-    void operator()(ITEMIDLIST* list) const { ::CoTaskMemFree(list); }
-};
 }  // namespace
-
-std::wstring pickFolder(HWND owner, const std::wstring& title) {
-    // The new dialog style needs an apartment-threaded COM on this thread.
-    Base::ComApartment apartment;
-    if (!apartment.ok()) return {};
-    BROWSEINFOW info = {};
-    info.hwndOwner = owner;
-    info.lpszTitle = title.c_str();
-    info.ulFlags = BIF_NEWDIALOGSTYLE | BIF_EDITBOX | BIF_STATUSTEXT;
-    std::unique_ptr<ITEMIDLIST, TaskMemFree> chosen(::SHBrowseForFolderW(&info));
-    if (!chosen) return {};
-    wchar_t path[MAX_PATH] = {};
-    if (!::SHGetPathFromIDListW(chosen.get(), path)) return {};
-    return path;
-}
 
 std::wstring browseBase(const std::wstring& picked, const std::wstring& suffix) {
     std::wstring base = picked;

@@ -1,5 +1,5 @@
-// Directory choices of the start page: what a folder picked in the browser stands for, the free
-// space of a path's drive, and the clearing of a directory the user agreed to empty.
+// Directory choices of the start page: what a folder picked in the browser (ui/folder_picker.h)
+// stands for, the free space of a path's drive, and the clearing of a directory the user agreed to empty.
 #pragma once
 
 #include <windows.h>
@@ -17,10 +17,6 @@ std::wstring browseBase(const std::wstring& picked, const std::wstring& suffix);
 // 0 when unreadable.
 int driveFreeMegabytes(const std::wstring& path);
 bool hasRequiredSpace(int freeMB);
-
-// The folder browser (new style, with an edit box) titled `title`; the chosen file-system path,
-// empty when the user cancels or picks something that is not a folder on disk.
-std::wstring pickFolder(HWND owner, const std::wstring& title);
 
 // Deletes everything inside `directory` and keeps the directory; true when it is empty afterwards.
 bool clearDirectory(const std::string& directory);

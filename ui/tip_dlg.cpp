@@ -22,11 +22,7 @@ CTipDlg::CTipDlg(HWND parent) : CMessageBoxBase(IDD_TIP_DIALOG, true, parent) {}
 
 BOOL CTipDlg::OnInitDialog() {
     CMessageBoxBase::OnInitDialog();
-    closeTextButton_.SubclassDlgItem(IDCANCEL, m_hWnd);
-    closeTextButton_.setPrimary(false);
-    closeTextButton_.SetWindowText(SetUp::translate("close"));
-    closeTextButton_.SetFont(Font2);
-    placeControl(IDCANCEL, 240, 148, 96, 32);
+    setupButton(closeTextButton_, IDCANCEL, SetUp::translate("close"), ButtonRole::secondary, {240, 148, 96, 32});
 
     waitingLabel_.SubclassDlgItem(IDC_WAITING_TEXT, m_hWnd);
     waitingLabel_.SetFont(Font1);

@@ -36,12 +36,8 @@ BOOL CUninstallFinishDlg::OnInitDialog() {
 
     setupText(IDC_MESSAGE_TEXT, translate("uninstallcomplete"), Font1, {160, 213, 400, 25}, kDoneColour);
 
-    finishButton_.SubclassDlgItem(IDC_UNINSTALL_FINISH_BUTTON, m_hWnd);
-    finishButton_.setPrimary(false);
-    finishButton_.setStyle(5);
-    finishButton_.SetWindowText(translate("complete"));
-    finishButton_.SetFont(Font2);
-    placeControl(IDC_UNINSTALL_FINISH_BUTTON, 230, 305, 260, 32);
+    setupButton(finishButton_, IDC_UNINSTALL_FINISH_BUTTON, translate("complete"), ButtonRole::secondary,
+                {230, 305, 260, 32}, 5);
     fitTexts();
     return TRUE;
 }

@@ -55,17 +55,8 @@ BOOL CUpdataDlg::OnInitDialog() {
               Base::formatWide(translate("updatadetails").c_str(), installedVersion.c_str(), newVersion.c_str()), Font8,
               {40, 270, 640, 28}, kDetailsColour);
 
-    upgradeButton_.SubclassDlgItem(IDC_UPDATA_UPGRADE, m_hWnd);
-    upgradeButton_.setPrimary(true);
-    upgradeButton_.SetWindowText(translate("Upgrade"));
-    upgradeButton_.SetFont(Font2);
-    placeControl(IDC_UPDATA_UPGRADE, 488, 396, 96, 32);
-
-    laterButton_.SubclassDlgItem(IDC_UPDATA_LATER, m_hWnd);
-    laterButton_.setPrimary(false);
-    laterButton_.SetWindowText(translate("LateryvOuRDdG"));
-    laterButton_.SetFont(Font2);
-    placeControl(IDC_UPDATA_LATER, 596, 396, 96, 32);
+    setupButton(upgradeButton_, IDC_UPDATA_UPGRADE, translate("Upgrade"), ButtonRole::primary, {488, 396, 96, 32});
+    setupButton(laterButton_, IDC_UPDATA_LATER, translate("LateryvOuRDdG"), ButtonRole::secondary, {596, 396, 96, 32});
     fitTexts();
     return TRUE;
 }

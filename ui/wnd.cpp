@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "base/unique_handle.h"
+
 namespace {
 constexpr UINT_PTR kSubclassId = 0x53455455;  // one subclass of ours per control
 
@@ -141,11 +143,7 @@ void CDialogEx::EndDialog(INT_PTR result) {
     }
 }
 
-void CDialogEx::OnPaint() {
-    PAINTSTRUCT paint;
-    ::BeginPaint(m_hWnd, &paint);
-    ::EndPaint(m_hWnd, &paint);
-}
+void CDialogEx::OnPaint() { Base::PaintDc validated(m_hWnd); }
 
 BOOL CDialogEx::OnCommand(int id, int code, HWND control) {
     if (id == IDOK) {

@@ -13,6 +13,7 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/product_tables.h"
 #include "foundation/uninstall_records.h"
@@ -22,8 +23,6 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kFinishButton = 1123, kWebBox = 1008,
-              kServerBox = 1169, kStreamBox = 1009;
 const std::string kRoot = "C:\\Program Files (x86)\\Zelvanthor";
 const std::string kAgent = kRoot + "\\ZOR Servers\\TendAgent";
 
@@ -109,23 +108,23 @@ TEST(AgentRoad, AModifyThatDropsTheServersLeavesTheStreamServer) {
     ASSERT_EQ(SetUp::CRegeditInfo().installLocation(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), kRoot)
         << "needs the installation of the first test";
     E2E::SetupProcess setup("", platformSetup());
-    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    HWND maintenance = setup.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     ASSERT_NE(maintenance, nullptr) << "the maintenance page opens";
-    E2E::click(GetDlgItem(maintenance, kModify));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(maintenance, kServerBox); }));
-    E2E::click(GetDlgItem(maintenance, kServerBox));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kServerBox) == BST_UNCHECKED; }));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(maintenance, kStreamBox); }));
-    E2E::click(GetDlgItem(maintenance, kStreamBox));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kStreamBox) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kModify));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(maintenance, Maintenance::kServerBox); }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kServerBox));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kServerBox) == BST_UNCHECKED; }));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(maintenance, Maintenance::kStreamBox); }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kStreamBox));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kStreamBox) == BST_CHECKED; }));
     E2E::saveScreenshot(maintenance, "agent_modify_to_stream");
-    E2E::click(GetDlgItem(maintenance, kNext));
-    HWND finish = setup.waitForControls({kFinishButton}, 900000);
+    E2E::click(GetDlgItem(maintenance, Maintenance::kNext));
+    HWND finish = setup.waitForControls({Finish::kButton}, 900000);
     ASSERT_NE(finish, nullptr) << "the modify ends on the finish page";
     E2E::saveScreenshot(finish, "agent_modify_finish");
-    if (E2E::checkState(finish, kWebBox) == BST_CHECKED) E2E::click(GetDlgItem(finish, kWebBox));
-    E2E::waitUntil([&] { return E2E::checkState(finish, kWebBox) != BST_CHECKED; });
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    if (E2E::checkState(finish, Finish::kWebBox) == BST_CHECKED) E2E::click(GetDlgItem(finish, Finish::kWebBox));
+    E2E::waitUntil([&] { return E2E::checkState(finish, Finish::kWebBox) != BST_CHECKED; });
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(120000), 0u);
 
     EXPECT_FALSE(Base::CServerManager().serviceExists("SYS")) << "the servers are gone";

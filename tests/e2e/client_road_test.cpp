@@ -7,6 +7,7 @@
 
 #include "base/file_utils.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -18,10 +19,6 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kInstallNow = 1120, kLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
-              kCustomToggle = 1206, kProgramPath = 1183, kInstallingProgress = 1121, kFinishButton = 1123,
-              kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kLater = 1197, kUpgrade = 1120,
-              kUninstallProgress = 1121;
 constexpr const char* kVersion = "1.7.0";  // of the client build's configuration document
 constexpr const char* kPayloadFile = "\\Client\\ClientVersion.txt";
 
@@ -62,16 +59,16 @@ void expectJobPageOutlastsEndings(const E2E::SetupProcess& setup, HWND page, int
 // Waits for the installing page, then the finish page, and finishes; the user's attempts to end
 // either page by other means than their buttons change nothing.
 void runToFinish(E2E::SetupProcess& setup, const std::string& name) {
-    HWND installing = setup.waitForControls({kInstallingProgress}, 20000);
+    HWND installing = setup.waitForControls({Installing::kProgress}, 20000);
     if (installing) {
         screenshot(installing, name + "_installing");
-        expectJobPageOutlastsEndings(setup, installing, kFinishButton, name + " installing");
+        expectJobPageOutlastsEndings(setup, installing, Finish::kButton, name + " installing");
     }
-    HWND finish = setup.waitForControls({kFinishButton}, 180000);
+    HWND finish = setup.waitForControls({Finish::kButton}, 180000);
     ASSERT_NE(finish, nullptr) << name << ": the job ends on the finish page";
     screenshot(finish, name + "_finish");
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, finish)) << name << ": the finish page ends only by its buttons";
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(120000), 0u);
 }
 
@@ -83,29 +80,31 @@ TEST(ClientRoad, FreshInstallationThroughTheCustomView) {
     ASSERT_FALSE(clientSetup().empty()) << "a copy of setup.exe that installs the client";
     const std::string target = "C:\\Client Target (1)\\Zelvanthor";
     E2E::SetupProcess setup("", clientSetup());
-    HWND start = setup.waitForControls({kInstallNow, kCustomToggle});
+    HWND start = setup.waitForControls({Start::kInstallNow, Start::kCustomToggle});
     ASSERT_NE(start, nullptr) << "the start page opens";
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, start)) << "the start page ends only by its buttons";
 
     // The licence's picture check box takes Space as a real check box does: ticked, the licence opens.
-    ASSERT_TRUE(E2E::tabTo(start, kLicenceBox));
+    ASSERT_TRUE(E2E::tabTo(start, Start::kLicenceBox));
     ASSERT_TRUE(E2E::pressKeyOnFocus(start, VK_SPACE));
-    HWND licence = setup.waitForControls({kLicencePrint});
+    HWND licence = setup.waitForControls({Licence::kPrint});
     ASSERT_NE(licence, nullptr) << "Space ticks the box and the first tick opens the licence";
-    EXPECT_EQ(E2E::checkState(licence, kLicenceBox), BST_CHECKED);
+    EXPECT_EQ(E2E::checkState(licence, Licence::kAcceptBox), BST_CHECKED);
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, licence)) << "the licence page ends only by its close button";
     E2E::click(GetDlgItem(licence, kCloseButton));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kInstallNow)) != FALSE; }));
+    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, Start::kInstallNow)) != FALSE; }));
 
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kProgramPath); })) << "the custom view opens";
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kProgramEdit); }))
+        << "the custom view opens";
     screenshot(start, "custom_view");
-    EXPECT_FALSE(E2E::controlVisible(start, kInstallNow)) << "Install Now hides behind the custom view";
+    EXPECT_FALSE(E2E::controlVisible(start, Start::kInstallNow)) << "Install Now hides behind the custom view";
     // The edit only takes what the folder picker chose; the picker's result is put in directly.
-    SendMessageW(GetDlgItem(start, kProgramPath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Base::toWide(target).c_str()));
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kInstallNow); }));
-    E2E::click(GetDlgItem(start, kInstallNow));
+    SendMessageW(GetDlgItem(start, Start::kProgramEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(Base::toWide(target).c_str()));
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kInstallNow); }));
+    E2E::click(GetDlgItem(start, Start::kInstallNow));
     runToFinish(setup, "fresh");
 
     EXPECT_EQ(recordedLocation(), target);
@@ -124,14 +123,14 @@ TEST(ClientRoad, RepairPutsBackWhatWasDeleted) {
     ASSERT_TRUE(DeleteFileW(Base::toWide(location + kPayloadFile).c_str()));
 
     E2E::SetupProcess setup("", clientSetup());
-    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    HWND maintenance = setup.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     ASSERT_NE(maintenance, nullptr) << "the same version installed opens the maintenance page";
     screenshot(maintenance, "maintenance");
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, maintenance)) << "the maintenance page ends only by its buttons";
-    E2E::click(GetDlgItem(maintenance, kRepair));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRepair) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kRepair));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kRepair) == BST_CHECKED; }));
     // Next from the keyboard: Tab to it, Space.
-    ASSERT_TRUE(E2E::tabTo(maintenance, kNext));
+    ASSERT_TRUE(E2E::tabTo(maintenance, Maintenance::kNext));
     ASSERT_TRUE(E2E::pressKeyOnFocus(maintenance, VK_SPACE));
     runToFinish(setup, "repair");
     EXPECT_TRUE(Base::pathExists(location + kPayloadFile)) << "the repair unpacked the module again";
@@ -150,25 +149,25 @@ TEST(ClientRoad, TheUninstallerLeftBehindRemovesEverything) {
     E2E::SetupProcess setup = original.child();
     ASSERT_TRUE(setup.started()) << "the uninstaller starts its copy";
     EXPECT_EQ(original.waitForExit(30000), 0u) << "the original ends at once";
-    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    HWND maintenance = setup.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     ASSERT_NE(maintenance, nullptr) << "the uninstaller opens the maintenance road";
-    E2E::click(GetDlgItem(maintenance, kRemove));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kRemove));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kRemove) == BST_CHECKED; }));
     // Next from the keyboard: Tab to it, Enter.
-    ASSERT_TRUE(E2E::tabTo(maintenance, kNext));
+    ASSERT_TRUE(E2E::tabTo(maintenance, Maintenance::kNext));
     ASSERT_TRUE(E2E::pressKeyOnFocus(maintenance, VK_RETURN));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
               "Confirm to completely remove the program and all of its components?");
-    HWND uninstalling = setup.waitForControls({kUninstallProgress}, 20000);
+    HWND uninstalling = setup.waitForControls({Uninstalling::kProgress}, 20000);
     if (uninstalling) {
         screenshot(uninstalling, "uninstalling");
-        expectJobPageOutlastsEndings(setup, uninstalling, kFinishButton, "uninstalling");
+        expectJobPageOutlastsEndings(setup, uninstalling, Finish::kButton, "uninstalling");
     }
-    HWND finish = setup.waitForControls({kFinishButton}, 180000);
+    HWND finish = setup.waitForControls({Finish::kButton}, 180000);
     ASSERT_NE(finish, nullptr) << "the removal ends on its finish page";
     screenshot(finish, "uninstall_finish");
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, finish)) << "the removal's finish page ends only by its buttons";
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(120000), 0u);
 
     EXPECT_EQ(recordedLocation(), "") << "no record is left";
@@ -183,16 +182,16 @@ TEST(ClientRoad, AnOlderVersionIsUpgradedInPlace) {
     seedProductRecord(SetUp::PT_Client, true, location, "1.0.0");
 
     E2E::SetupProcess setup("", clientSetup());
-    HWND upgrade = setup.waitForControls({kUpgrade, kLater});
+    HWND upgrade = setup.waitForControls({Upgrade::kUpgrade, Upgrade::kLater});
     ASSERT_NE(upgrade, nullptr) << "an older version installed opens the upgrade page";
     screenshot(upgrade, "upgrade");
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, upgrade)) << "the upgrade page ends only by its buttons";
     // Both buttons from the keyboard: Later by Space, Upgrade by Enter.
-    ASSERT_TRUE(E2E::tabTo(upgrade, kLater));
+    ASSERT_TRUE(E2E::tabTo(upgrade, Upgrade::kLater));
     ASSERT_TRUE(E2E::pressKeyOnFocus(upgrade, VK_SPACE));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDCANCEL)), "Confirm to cancel installation?");
     ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowVisible(upgrade) != FALSE; })) << "Later, then Cancel: still here";
-    ASSERT_TRUE(E2E::tabTo(upgrade, kUpgrade));
+    ASSERT_TRUE(E2E::tabTo(upgrade, Upgrade::kUpgrade));
     ASSERT_TRUE(E2E::pressKeyOnFocus(upgrade, VK_RETURN));
     runToFinish(setup, "upgrade");
 

@@ -13,6 +13,7 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/exit_codes.h"
 #include "foundation/product_tables.h"
@@ -26,8 +27,6 @@ using E2E::markers;
 
 namespace {
 
-constexpr int kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120, kFinishButton = 1123,
-              kRestartTitle = 1033;
 const std::string kRoot = "C:\\Program Files (x86)\\Zelvanthor";
 
 // Every path whose marker is missing, and the markers that were there, for the failure message.
@@ -44,18 +43,18 @@ std::string tempFolder() { return Base::tempDir(); }
 // Runs the removal road of the wizard up to its last page.
 void removeThroughTheWizard(const std::string& exe) {
     E2E::SetupProcess setup("", exe);
-    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    HWND maintenance = setup.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     ASSERT_NE(maintenance, nullptr) << "the maintenance page opens";
-    E2E::click(GetDlgItem(maintenance, kRemove));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
-    E2E::click(GetDlgItem(maintenance, kNext));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kRemove));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kRemove) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kNext));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
               "Confirm to completely remove the program and all of its components?");
     HWND last = nullptr;
     E2E::waitUntil(
         [&] {
-            last = setup.waitForControls({kFinishButton}, 500);
-            if (!last) last = setup.waitForControls({kRestartTitle}, 500);
+            last = setup.waitForControls({Finish::kButton}, 500);
+            if (!last) last = setup.waitForControls({Restart::kTitle}, 500);
             return last != nullptr;
         },
         600000);

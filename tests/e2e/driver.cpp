@@ -11,6 +11,7 @@
 #include "base/file_utils.h"
 
 #include "base/text.h"
+#include "control_ids.h"
 #include "foundation/install_log.h"
 
 namespace E2E {
@@ -331,7 +332,6 @@ bool pageOutlastsEndings(const SetupProcess& process, HWND page) {
 }
 
 std::wstring answerMessageBox(const SetupProcess& process, int buttonId, DWORD timeoutMs) {
-    constexpr int kMessageArea = -1, kCloseButton = 1118;
     HWND box = process.waitForPage(SIZE{360, 200}, {kMessageArea, kCloseButton}, timeoutMs);
     if (!box) return L"";
     std::wstring message = controlText(box, kMessageArea);

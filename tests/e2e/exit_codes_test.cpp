@@ -15,6 +15,7 @@
 #include "base/temp_folder.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/product_tables.h"
 #include "foundation/uninstall_records.h"
@@ -25,7 +26,6 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kTipClose = IDCANCEL;
 constexpr const char* kApp = "CsetupApp::InitInstance";
 constexpr const char* kTipLog = "CsetupApp::showTip";
 constexpr const char* kNotShown = "message (not shown in an unattended run): ";
@@ -205,7 +205,7 @@ TEST(ExitCodes, AMutexThatCannotBeCreatedMeansAnotherInstallerRuns) {
     ASSERT_TRUE(squatter);
     const size_t logFrom = E2E::todaysLogLines().size();
     E2E::SetupProcess setup;
-    const std::wstring message = E2E::answerMessageBox(setup, kTipClose);
+    const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText);
     ASSERT_FALSE(message.empty()) << "the refusal is shown";
     if (english()) { EXPECT_EQ(Base::toNarrow(message), kAnotherInstallerText); }
     EXPECT_EQ(setup.waitForExit(), 1618u);
@@ -217,7 +217,6 @@ TEST(ExitCodes, AMutexThatCannotBeCreatedMeansAnotherInstallerRuns) {
 // Another instance installed the client while this one waited on its start page: the installing
 // page reads the records again, refuses, and ends with "another installation" before any step.
 TEST(ExitCodes, AStateChangedByAnotherInstanceEndsTheRunBeforeItsJob) {
-    constexpr int kStartInstallNow = 1120;
     forgetInstallations();
     (void)Base::deletePath(kProgramDir, false);  // the start page would ask about a folder with files
     ASSERT_FALSE(productSetup("Client_brand0").empty());
@@ -227,8 +226,8 @@ TEST(ExitCodes, AStateChangedByAnotherInstanceEndsTheRunBeforeItsJob) {
 
     const std::string elsewhere = makeScratchDir("OtherInstance");
     seedProductRecord(SetUp::PT_Client, true, elsewhere, "1.0.0");
-    E2E::click(GetDlgItem(start, kStartInstallNow));
-    const std::wstring message = E2E::answerMessageBox(setup, kTipClose, 60000);
+    E2E::click(GetDlgItem(start, Start::kInstallNow));
+    const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText, 60000);
     ASSERT_FALSE(message.empty()) << "the refusal is shown";
     if (english()) {
         EXPECT_EQ(Base::toNarrow(message), "This installation already has another instance running. Please wait for it "

@@ -9,6 +9,7 @@
 
 #include "base/file_utils.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/exit_codes.h"
 #include "foundation/product_tables.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-constexpr int kInstallNow = 1120, kLicenceBox = 1011, kConfigurationText = 1205, kConfigurationNext = 1003,
-              kInstallingProgress = 1121, kInstallingCancel = 1003, kMessageArea = -1, kCloseButton = 1118,
-              kModify = 1107, kRepair = 1106, kRemove = 1133, kMaintenanceNext = 1120;
 constexpr uint16_t kStorageDatabasePort = 3306;
 constexpr const char* kPortTaken = "The port 3306 is occupied. Installation will be cancelled.";
 constexpr const char* kCancelQuestion = "Confirm to cancel installation?";
@@ -44,9 +42,9 @@ bool reachStartPage(const E2E::SetupProcess& setup) {
     return E2E::waitUntil(
         [&] {
             for (HWND window : setup.topWindows()) {
-                if (GetDlgItem(window, kInstallNow) && GetDlgItem(window, kLicenceBox)) return true;
-                if (GetDlgItem(window, kConfigurationText) && GetDlgItem(window, kConfigurationNext))
-                    E2E::clickControl(window, kConfigurationNext);
+                if (GetDlgItem(window, Start::kInstallNow) && GetDlgItem(window, Start::kLicenceBox)) return true;
+                if (GetDlgItem(window, Configuration::kRecommendation) && GetDlgItem(window, Configuration::kNext))
+                    E2E::clickControl(window, Configuration::kNext);
             }
             return false;
         },
@@ -116,9 +114,9 @@ TEST(FailureRollback, ACancelledInstallationRollsBackBeforeItsMessageAndEndsWith
     E2E::SetupProcess setup("", storageSetup());
     ASSERT_TRUE(reachStartPage(setup));
     InstallRoad::startInstalling(setup);
-    HWND installing = setup.waitForControls({kInstallingProgress, kInstallingCancel});
+    HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel});
     ASSERT_NE(installing, nullptr);
-    E2E::clickControl(installing, kInstallingCancel);
+    E2E::clickControl(installing, Installing::kCancel);
     answer(setup, kCancelQuestion, "cancel_question", IDOK);
     // The message comes after the rollback's last clean-up: the machine is clean while it shows.
     HWND cancelled = waitForBoxSaying(setup, kCancelled, 600000);
@@ -139,12 +137,12 @@ TEST(StuckPages, ARepairWithoutAKnownPathOffersAWayOut) {
     TestSupport::seedProductRecord(SetUp::PT_SAC, true, "", "1.7.0");
     const size_t logged = E2E::todaysLogLines().size();
     E2E::SetupProcess setup("", storageSetup());
-    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    HWND maintenance = setup.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     ASSERT_NE(maintenance, nullptr) << "the same version opens the maintenance page";
-    E2E::clickControl(maintenance, kRepair);
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRepair) == BST_CHECKED; }));
-    E2E::clickControl(maintenance, kMaintenanceNext);
-    HWND installing = setup.waitForControls({kInstallingProgress, kInstallingCancel, kCloseButton});
+    E2E::clickControl(maintenance, Maintenance::kRepair);
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kRepair) == BST_CHECKED; }));
+    E2E::clickControl(maintenance, Maintenance::kNext);
+    HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel, kCloseButton});
     ASSERT_NE(installing, nullptr);
     ASSERT_TRUE(E2E::waitUntil(
         [&] { return E2E::controlVisible(installing, kCloseButton) && E2E::controlEnabled(installing, kCloseButton); }));

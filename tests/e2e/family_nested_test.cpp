@@ -10,6 +10,7 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
@@ -21,9 +22,6 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kInstallNow = 1120, kCustomToggle = 1206, kDatabasePath = 1182, kProgramPath = 1183,
-              kFinishButton = 1123, kWebBox = 1008, kConfigHeading = 1201, kConfigNext = 1003, kServerBox = 1151,
-              kClientBox = 1153;
 constexpr const char* kVersion = "1.7.0";  // of the brand-0 documents
 const std::string kRoot = "C:\\Family Test\\Zelvanthor";
 
@@ -67,32 +65,36 @@ TEST(FamilyNested, ThePlatformInstallsItsClientAndItsAdsArchivesThroughItsNested
     // The recommended-configuration page comes first on a machine below the recommendation; on a
     // loaded machine either page may take its time.
     HWND configuration = nullptr;
-    ASSERT_TRUE(E2E::waitUntil([&] {
-        configuration = setup.waitForControls({kConfigHeading, kConfigNext}, 100);
-        return configuration || setup.waitForControls({kInstallNow, kCustomToggle}, 100);
-    }, 120000)) << "a first page opens";
-    if (configuration) E2E::click(GetDlgItem(configuration, kConfigNext));
+    ASSERT_TRUE(E2E::waitUntil(
+        [&] {
+            configuration = setup.waitForControls({Configuration::kHeading, Configuration::kNext}, 100);
+            return configuration || setup.waitForControls({Start::kInstallNow, Start::kCustomToggle}, 100);
+        },
+        120000))
+        << "a first page opens";
+    if (configuration) E2E::click(GetDlgItem(configuration, Configuration::kNext));
     HWND start = InstallRoad::acceptLicence(setup);
     ASSERT_NE(start, nullptr);
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kProgramPath); }));
-    EXPECT_EQ(E2E::checkState(start, kServerBox), BST_CHECKED);
-    EXPECT_EQ(E2E::checkState(start, kClientBox), BST_CHECKED) << "the client feature is chosen";
-    SendMessageW(GetDlgItem(start, kProgramPath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Base::toWide(kRoot).c_str()));
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kProgramEdit); }));
+    EXPECT_EQ(E2E::checkState(start, Start::kServerBox), BST_CHECKED);
+    EXPECT_EQ(E2E::checkState(start, Start::kClientBox), BST_CHECKED) << "the client feature is chosen";
+    SendMessageW(GetDlgItem(start, Start::kProgramEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(Base::toWide(kRoot).c_str()));
     const std::wstring database = Base::toWide(kRoot + "\\ZOR Servers\\PGData");
-    SendMessageW(GetDlgItem(start, kDatabasePath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(database.c_str()));
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kInstallNow); }));
-    E2E::click(GetDlgItem(start, kInstallNow));
+    SendMessageW(GetDlgItem(start, Start::kDatabaseEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(database.c_str()));
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kInstallNow); }));
+    E2E::click(GetDlgItem(start, Start::kInstallNow));
 
-    HWND finish = setup.waitForControls({kFinishButton}, 600000);
+    HWND finish = setup.waitForControls({Finish::kButton}, 600000);
     ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
     screenshot(finish, "platform_finish");
-    if (E2E::checkState(finish, kWebBox) == BST_CHECKED) {
-        E2E::click(GetDlgItem(finish, kWebBox));
-        ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(finish, kWebBox) == BST_UNCHECKED; }));
+    if (E2E::checkState(finish, Finish::kWebBox) == BST_CHECKED) {
+        E2E::click(GetDlgItem(finish, Finish::kWebBox));
+        ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(finish, Finish::kWebBox) == BST_UNCHECKED; }));
     }
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(120000), 0u);
 
     const std::string log = todaysLog();

@@ -4,15 +4,13 @@
 
 #include "base/file_utils.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "foundation/product_tables.h"
 #include "test_support.h"
 
 namespace InstallRoad {
 
 namespace {
-constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
-              kFinishButton = 1123, kModify = 1107, kRepair = 1106, kRemove = 1133, kNext = 1120,
-              kUninstallProgress = 1121;
 constexpr const char* kClientSettings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
 
 void screenshot(HWND page, const std::string& name) {
@@ -36,15 +34,16 @@ HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs)
 }
 
 HWND acceptLicence(const E2E::SetupProcess& setup) {
-    HWND start = waitForPage(setup, kStartInstallNow);
+    HWND start = waitForPage(setup, Start::kInstallNow);
     EXPECT_NE(start, nullptr) << "the start page opens";
     if (!start) return nullptr;
-    E2E::click(GetDlgItem(start, kStartLicenceBox));
-    HWND licence = waitForPage(setup, kLicencePrint);
+    E2E::click(GetDlgItem(start, Start::kLicenceBox));
+    HWND licence = waitForPage(setup, Licence::kPrint);
     EXPECT_NE(licence, nullptr) << "the licence opens";
     if (!licence) return nullptr;
     E2E::click(GetDlgItem(licence, kCloseButton));
-    const bool enabled = E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; });
+    const bool enabled =
+        E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, Start::kInstallNow)) != FALSE; });
     EXPECT_TRUE(enabled) << "the accepted licence enables Install Now";
     return enabled ? start : nullptr;
 }
@@ -52,30 +51,30 @@ HWND acceptLicence(const E2E::SetupProcess& setup) {
 void startInstalling(const E2E::SetupProcess& setup) {
     HWND start = acceptLicence(setup);
     ASSERT_NE(start, nullptr);
-    E2E::click(GetDlgItem(start, kStartInstallNow));
+    E2E::click(GetDlgItem(start, Start::kInstallNow));
 }
 
 void finishTheRoad(E2E::SetupProcess& setup) {
-    HWND finish = waitForPage(setup, kFinishButton, 120000);
+    HWND finish = waitForPage(setup, Finish::kButton, 120000);
     ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(), 0u);
 }
 
 void removeThroughTheMaintenancePage(E2E::SetupProcess& setup, const std::string& screenshotPrefix) {
-    HWND maintenance = setup.waitForControls({kModify, kRepair, kRemove});
+    HWND maintenance = setup.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     ASSERT_NE(maintenance, nullptr) << "the maintenance page opens";
-    E2E::click(GetDlgItem(maintenance, kRemove));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
-    E2E::click(GetDlgItem(maintenance, kNext));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kRemove));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kRemove) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kNext));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
               "Confirm to completely remove the program and all of its components?");
-    HWND uninstalling = setup.waitForControls({kUninstallProgress}, 20000);
+    HWND uninstalling = setup.waitForControls({Uninstalling::kProgress}, 20000);
     if (uninstalling) screenshot(uninstalling, screenshotPrefix + "uninstalling");
-    HWND finish = setup.waitForControls({kFinishButton}, 600000);
+    HWND finish = setup.waitForControls({Finish::kButton}, 600000);
     ASSERT_NE(finish, nullptr) << "the removal ends on its finish page";
     screenshot(finish, screenshotPrefix + "uninstall_finish");
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(120000), 0u);
 }
 

@@ -8,6 +8,7 @@
 
 #include "base/file_utils.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "engine/install_journal.h"
 #include "foundation/product_config.h"
@@ -19,10 +20,6 @@
 using namespace TestSupport;
 
 namespace {
-
-constexpr int kInstallNow = 1120, kCustomToggle = 1206, kProgramPath = 1183, kInstallingProgress = 1121,
-              kInstallingCancel = 1003, kFinishButton = 1123, kModify = 1107, kRepair = 1106, kRemove = 1133,
-              kNext = 1120;
 
 // The user's own files, by path under the folder, with their contents.
 const std::pair<const char*, const char*> kUserFiles[] = {
@@ -65,12 +62,13 @@ std::set<std::string> withoutPublicProfile(std::set<std::string> items) {
 void installInto(E2E::SetupProcess& setup, const std::string& root) {
     HWND start = InstallRoad::acceptLicence(setup);
     ASSERT_NE(start, nullptr);
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kProgramPath); }));
-    SendMessageW(GetDlgItem(start, kProgramPath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Base::toWide(root).c_str()));
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kInstallNow); }));
-    E2E::click(GetDlgItem(start, kInstallNow));
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kProgramEdit); }));
+    SendMessageW(GetDlgItem(start, Start::kProgramEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(Base::toWide(root).c_str()));
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kInstallNow); }));
+    E2E::click(GetDlgItem(start, Start::kInstallNow));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDCANCEL)),
               "The installation directory already exists. Clear the contents in it first?");
 }
@@ -84,12 +82,12 @@ TEST(KeptFiles, ACancelledInstallationLeavesTheMachineAsItWasWithTheUserFiles) {
     placeUserFiles(root);
     E2E::SetupProcess setup("", clientSetup());
     // The machine as the installer finds it: its start-up has made the folder of its own log.
-    ASSERT_NE(setup.waitForControls({kInstallNow, kCustomToggle}), nullptr);
+    ASSERT_NE(setup.waitForControls({Start::kInstallNow, Start::kCustomToggle}), nullptr);
     const std::set<std::string> before = snapshot(parent);
     installInto(setup, root);
-    HWND installing = setup.waitForControls({kInstallingProgress, kInstallingCancel}, 20000);
+    HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel}, 20000);
     ASSERT_NE(installing, nullptr);
-    E2E::click(GetDlgItem(installing, kInstallingCancel));
+    E2E::click(GetDlgItem(installing, Installing::kCancel));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)), "Confirm to cancel installation?");
     // The waiting box of the rollback comes first; the message that ends the run comes after it.
     HWND stopped = setup.waitForWindow(
@@ -117,9 +115,9 @@ TEST(KeptFiles, TheRemovalKeepsTheUserFilesAndTakesTheRest) {
 
     E2E::SetupProcess setup("", clientSetup());
     installInto(setup, root);
-    HWND finish = setup.waitForControls({kFinishButton}, 180000);
+    HWND finish = setup.waitForControls({Finish::kButton}, 180000);
     ASSERT_NE(finish, nullptr) << "the installation ends on the finish page";
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     setup.waitForExit(60000);
     ASSERT_EQ(recordedLocation(), root);
     ASSERT_TRUE(Base::pathExists(root + "\\Client\\ClientVersion.txt")) << "the client is unpacked beside the user's files";
@@ -133,17 +131,17 @@ TEST(KeptFiles, TheRemovalKeepsTheUserFilesAndTakesTheRest) {
     E2E::SetupProcess uninstall = original.child();
     ASSERT_TRUE(uninstall.started()) << "the uninstaller starts its copy";
     EXPECT_EQ(original.waitForExit(30000), 0u);
-    HWND maintenance = uninstall.waitForControls({kModify, kRepair, kRemove});
+    HWND maintenance = uninstall.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     ASSERT_NE(maintenance, nullptr);
-    E2E::click(GetDlgItem(maintenance, kRemove));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, kRemove) == BST_CHECKED; }));
-    E2E::click(GetDlgItem(maintenance, kNext));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kRemove));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(maintenance, Maintenance::kRemove) == BST_CHECKED; }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kNext));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(uninstall, IDOK)),
               "Confirm to completely remove the program and all of its components?");
-    HWND done = uninstall.waitForControls({kFinishButton}, 180000);
+    HWND done = uninstall.waitForControls({Finish::kButton}, 180000);
     ASSERT_NE(done, nullptr) << "the removal ends on its finish page, not on the restart page";
     E2E::saveScreenshot(done, "kept_files_uninstall_finish");
-    E2E::click(GetDlgItem(done, kFinishButton));
+    E2E::click(GetDlgItem(done, Finish::kButton));
     uninstall.waitForExit(60000);
 
     expectUserFiles(root);

@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "base/xml_settings.h"
 #include "components/component.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
@@ -22,10 +23,6 @@
 using namespace TestSupport;
 
 namespace {
-
-constexpr int kStartInstallNow = 1120, kStartLicenceBox = 1011, kLicencePrint = 1044, kLicenceBox = 1011,
-              kCloseButton = 1118, kInstallingProgress = 1121, kFinishButton = 1123, kTipCloseText = IDCANCEL;
-
 
 // The page of setup.exe that holds a control of this id, waited for.
 HWND waitForPage(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs = 30000) {
@@ -51,38 +48,39 @@ std::string messageText(HWND box) { return Base::toNarrow(E2E::windowText(GetDlg
 // page Enter, Alt+F4, WM_CLOSE and the taskbar's close are tried first and change nothing.
 void walkTheRoad(const std::string& screenshotPrefix) {
     E2E::SetupProcess setup;
-    HWND start = waitForPage(setup, kStartInstallNow);
+    HWND start = waitForPage(setup, Start::kInstallNow);
     ASSERT_NE(start, nullptr) << "the start page opens";
     screenshot(start, screenshotPrefix + "start");
-    HWND installNow = GetDlgItem(start, kStartInstallNow);
+    HWND installNow = GetDlgItem(start, Start::kInstallNow);
     EXPECT_FALSE(IsWindowEnabled(installNow)) << "Install Now waits for the licence";
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, start)) << "the start page ends only by its buttons";
 
     // The first tick opens the licence page; it is closed with its box ticked.
-    E2E::click(GetDlgItem(start, kStartLicenceBox));
-    HWND licence = waitForPage(setup, kLicencePrint);
+    E2E::click(GetDlgItem(start, Start::kLicenceBox));
+    HWND licence = waitForPage(setup, Licence::kPrint);
     ASSERT_NE(licence, nullptr) << "the first tick opens the licence page";
     screenshot(licence, screenshotPrefix + "licence");
-    EXPECT_EQ(E2E::checkState(licence, kLicenceBox), BST_CHECKED) << "the page shows the start page's tick";
+    EXPECT_EQ(E2E::checkState(licence, Licence::kAcceptBox), BST_CHECKED) << "the page shows the start page's tick";
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, licence)) << "the licence page ends only by its close button";
     E2E::click(GetDlgItem(licence, kCloseButton));
     // The licence page hides at once; the start page updates when its modal run has returned.
-    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kStartLicenceBox) == BST_CHECKED; }));
+    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, Start::kLicenceBox) == BST_CHECKED; }));
     ASSERT_TRUE(IsWindowEnabled(installNow)) << "accepting enables Install Now";
 
     E2E::click(installNow);
-    HWND installing = waitForPage(setup, kInstallingProgress, 10000);
+    HWND installing = waitForPage(setup, Installing::kProgress, 10000);
     if (installing) {
         // The job may end while the endings arrive: the page stays until the finish page replaces it.
         E2E::tryToEnd(installing);
         screenshot(installing, screenshotPrefix + "installing");
-        EXPECT_TRUE(IsWindowVisible(installing) || waitForPage(setup, kFinishButton, 100)) << "the installing page went";
+        EXPECT_TRUE(IsWindowVisible(installing) || waitForPage(setup, Finish::kButton, 100))
+            << "the installing page went";
     }
-    HWND finish = waitForPage(setup, kFinishButton, 120000);
+    HWND finish = waitForPage(setup, Finish::kButton, 120000);
     ASSERT_NE(finish, nullptr) << "the job ends on the finish page";
     screenshot(finish, screenshotPrefix + "finish");
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, finish)) << "the finish page ends only by its button";
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(), 0u);
 
 }
@@ -94,13 +92,13 @@ bool english() { return GetSystemDefaultUILanguage() == 0x0409; }
 // Runs first: the machine holds none of the products yet.
 TEST(LanguageRoad, WithoutABaseProductTheInstallerRefuses) {
     E2E::SetupProcess setup;
-    HWND box = waitForPage(setup, kTipCloseText);
+    HWND box = waitForPage(setup, TipBox::kCloseText);
     ASSERT_NE(box, nullptr) << "a message box";
     screenshot(box, "refusal");
     if (english()) {
         EXPECT_EQ(messageText(box), "Please install Zelvanthor Professional first.");
     }
-    E2E::click(GetDlgItem(box, kTipCloseText));
+    E2E::click(GetDlgItem(box, TipBox::kCloseText));
     EXPECT_EQ(setup.waitForExit(), 1605u) << "nothing to translate is installed";
     EXPECT_FALSE(Base::pathExists(Base::tempDir() + "Language")) << "nothing was unpacked";
 }
@@ -143,38 +141,38 @@ TEST(LanguageRoad, PerUserClientIsTranslatedThroughTheWizard) {
 
 TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
     E2E::SetupProcess setup;
-    HWND start = waitForPage(setup, kStartInstallNow);
+    HWND start = waitForPage(setup, Start::kInstallNow);
     ASSERT_NE(start, nullptr);
-    E2E::click(GetDlgItem(start, kStartLicenceBox));
-    HWND licence = waitForPage(setup, kLicencePrint);
+    E2E::click(GetDlgItem(start, Start::kLicenceBox));
+    HWND licence = waitForPage(setup, Licence::kPrint);
     ASSERT_NE(licence, nullptr);
     E2E::pressKey(licence, VK_ESCAPE);
     Sleep(500);
     EXPECT_TRUE(IsWindowVisible(licence)) << "Escape does not close the licence page";
-    E2E::click(GetDlgItem(licence, kLicenceBox));  // untick
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(licence, kLicenceBox) == BST_UNCHECKED; }));
+    E2E::click(GetDlgItem(licence, Licence::kAcceptBox));  // untick
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(licence, Licence::kAcceptBox) == BST_UNCHECKED; }));
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, licence)) << "Enter does not accept, nor any close end the page";
-    EXPECT_EQ(E2E::checkState(licence, kLicenceBox), BST_UNCHECKED);
+    EXPECT_EQ(E2E::checkState(licence, Licence::kAcceptBox), BST_UNCHECKED);
     E2E::click(GetDlgItem(licence, kCloseButton));
-    EXPECT_TRUE(E2E::waitUntil([&] { return !IsWindowEnabled(GetDlgItem(start, kStartInstallNow)); }))
+    EXPECT_TRUE(E2E::waitUntil([&] { return !IsWindowEnabled(GetDlgItem(start, Start::kInstallNow)); }))
         << "declining disables Install Now";
-    EXPECT_EQ(E2E::checkState(start, kStartLicenceBox), BST_UNCHECKED);
+    EXPECT_EQ(E2E::checkState(start, Start::kLicenceBox), BST_UNCHECKED);
 
     // A second tick no longer opens the licence page.
-    E2E::click(GetDlgItem(start, kStartLicenceBox));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kStartInstallNow)) != FALSE; }));
+    E2E::click(GetDlgItem(start, Start::kLicenceBox));
+    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, Start::kInstallNow)) != FALSE; }));
     Sleep(500);
-    EXPECT_EQ(waitForPage(setup, kLicencePrint, 500), nullptr);
+    EXPECT_EQ(waitForPage(setup, Licence::kPrint, 500), nullptr);
 
     // A second interactive instance is refused while this one runs.
     E2E::SetupProcess second;
-    HWND box = waitForPage(second, kTipCloseText);
+    HWND box = waitForPage(second, TipBox::kCloseText);
     ASSERT_NE(box, nullptr);
     if (english()) {
         EXPECT_EQ(messageText(box), "Another Zelvanthor Professional software is being installed. Please wait until the "
                                     "installation completed, or cancel the installation and then run this installation package.");
     }
-    E2E::click(GetDlgItem(box, kTipCloseText));
+    E2E::click(GetDlgItem(box, TipBox::kCloseText));
     EXPECT_EQ(second.waitForExit(), 1618u) << "another installation is running";
 }
 

@@ -18,6 +18,7 @@
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/exit_codes.h"
 #include "foundation/product_tables.h"
@@ -32,7 +33,6 @@ using E2E::markers;
 
 namespace {
 
-constexpr int kTipClose = IDCANCEL, kStartInstallNow = 1120;
 constexpr const char* kRefusalText =
     "A folder recorded on this computer or given to this installation is not a safe path. The installation was "
     "stopped and nothing was changed.";
@@ -98,7 +98,7 @@ void crashOnTheStartPage(const std::string& exe) {
         "C:\\Users\\Public\\install_log\\dump\\CrushDump_" + name.substr(0, name.size() - 4) + ".dmp";
     DeleteFileW(Base::toWide(dump).c_str());
     E2E::SetupProcess setup("", exe);
-    ASSERT_NE(setup.waitForControls({kStartInstallNow}), nullptr) << "the start page opens";
+    ASSERT_NE(setup.waitForControls({Start::kInstallNow}), nullptr) << "the start page opens";
     {
         Base::UniqueHandle process(OpenProcess(PROCESS_ALL_ACCESS, FALSE, setup.pid()));
         ASSERT_TRUE(process);
@@ -196,7 +196,7 @@ TEST(HostileValues, RecordsAndCommandLinesAreRefusedAndNothingRuns) {
         E2E::SetupProcess setup(c.arguments, c.exe);
         ASSERT_TRUE(setup.started());
         if (c.arguments.empty()) {
-            const std::wstring message = E2E::answerMessageBox(setup, kTipClose);
+            const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText);
             if (english()) {
                 EXPECT_EQ(Base::toNarrow(message), kRefusalText);
             }

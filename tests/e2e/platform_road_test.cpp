@@ -7,6 +7,7 @@
 #include "base/file_utils.h"
 #include "base/service_control.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/product_tables.h"
 #include "foundation/uninstall_records.h"
@@ -16,11 +17,6 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int kInstallNow = 1120, kLicenceBox = 1011, kLicencePrint = 1044, kCloseButton = 1118,
-              kCustomToggle = 1206, kDatabasePath = 1182, kProgramPath = 1183, kInstallingProgress = 1121,
-              kFinishButton = 1123, kWebBox = 1008, kConfigHeading = 1201, kConfigNext = 1003, kModify = 1107,
-              kRepair = 1106, kRemove = 1133, kNext = 1120, kClientBox = 1170, kUpgrade = 1120, kLater = 1197,
-              kRestartTitle = 1033;
 constexpr const char* kVersion = "1.7.0";  // of the platform build's configuration document
 const std::string kRoot = "C:\\Platform Test\\Zelvanthor";
 const std::string kSysFolder = kRoot + "\\ZOR Servers\\SYS";
@@ -49,34 +45,34 @@ void passConfigurationPage(const E2E::SetupProcess& setup) {
     HWND configuration = nullptr;
     E2E::waitUntil(
         [&] {
-            configuration = setup.waitForControls({kConfigHeading, kConfigNext}, 200);
-            return configuration || setup.waitForControls({kInstallNow, kCustomToggle}, 200) ||
-                   setup.waitForControls({kUpgrade, kLater}, 200) || !setup.running();
+            configuration = setup.waitForControls({Configuration::kHeading, Configuration::kNext}, 200);
+            return configuration || setup.waitForControls({Start::kInstallNow, Start::kCustomToggle}, 200) ||
+                   setup.waitForControls({Upgrade::kUpgrade, Upgrade::kLater}, 200) || !setup.running();
         },
         E2E::scaledTimeout(60000));
     if (configuration) {
         screenshot(configuration, "configuration");
-        E2E::click(GetDlgItem(configuration, kConfigNext));
+        E2E::click(GetDlgItem(configuration, Configuration::kNext));
     }
 }
 
 // Installing page, then the finish page: the web client is not opened (no browser here).
 void runToFinish(E2E::SetupProcess& setup, const std::string& name) {
-    HWND installing = setup.waitForControls({kInstallingProgress}, 30000);
+    HWND installing = setup.waitForControls({Installing::kProgress}, 30000);
     if (installing) screenshot(installing, name + "_installing");
-    HWND finish = setup.waitForControls({kFinishButton}, 600000);
+    HWND finish = setup.waitForControls({Finish::kButton}, 600000);
     ASSERT_NE(finish, nullptr) << name << ": the job ends on the finish page";
     screenshot(finish, name + "_finish");
-    if (E2E::checkState(finish, kWebBox) == BST_CHECKED) {
-        E2E::click(GetDlgItem(finish, kWebBox));
-        ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(finish, kWebBox) == BST_UNCHECKED; }));
+    if (E2E::checkState(finish, Finish::kWebBox) == BST_CHECKED) {
+        E2E::click(GetDlgItem(finish, Finish::kWebBox));
+        ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(finish, Finish::kWebBox) == BST_UNCHECKED; }));
     }
-    E2E::click(GetDlgItem(finish, kFinishButton));
+    E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(120000), 0u);
 }
 
 HWND openMaintenance(E2E::SetupProcess& setup, int choice) {
-    HWND page = setup.waitForControls({kModify, kRepair, kRemove});
+    HWND page = setup.waitForControls({Maintenance::kModify, Maintenance::kRepair, Maintenance::kRemove});
     if (!page) return nullptr;
     E2E::click(GetDlgItem(page, choice));
     E2E::waitUntil([&] { return E2E::checkState(page, choice) == BST_CHECKED; });
@@ -89,24 +85,25 @@ TEST(PlatformRoad, FreshInstallationThroughTheCustomView) {
     ASSERT_FALSE(platformSetup().empty()) << "a copy of setup.exe that installs the platform";
     E2E::SetupProcess setup("", platformSetup());
     passConfigurationPage(setup);
-    HWND start = setup.waitForControls({kInstallNow, kCustomToggle});
+    HWND start = setup.waitForControls({Start::kInstallNow, Start::kCustomToggle});
     ASSERT_NE(start, nullptr) << "the start page opens";
-    E2E::click(GetDlgItem(start, kLicenceBox));
-    HWND licence = setup.waitForControls({kLicencePrint});
+    E2E::click(GetDlgItem(start, Start::kLicenceBox));
+    HWND licence = setup.waitForControls({Licence::kPrint});
     ASSERT_NE(licence, nullptr);
     E2E::click(GetDlgItem(licence, kCloseButton));
-    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kInstallNow)) != FALSE; }));
+    ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, Start::kInstallNow)) != FALSE; }));
 
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kProgramPath); }));
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kProgramEdit); }));
     // The edits only take what the folder picker chose; the picker's results are put in directly.
-    SendMessageW(GetDlgItem(start, kProgramPath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Base::toWide(kRoot).c_str()));
+    SendMessageW(GetDlgItem(start, Start::kProgramEdit), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(Base::toWide(kRoot).c_str()));
     const std::wstring database = Base::toWide(kRoot + "\\ZOR Servers\\PGData");
-    SendMessageW(GetDlgItem(start, kDatabasePath), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(database.c_str()));
+    SendMessageW(GetDlgItem(start, Start::kDatabaseEdit), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(database.c_str()));
     screenshot(start, "custom_view");
-    E2E::click(GetDlgItem(start, kCustomToggle));
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, kInstallNow); }));
-    E2E::click(GetDlgItem(start, kInstallNow));
+    E2E::click(GetDlgItem(start, Start::kCustomToggle));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlVisible(start, Start::kInstallNow); }));
+    E2E::click(GetDlgItem(start, Start::kInstallNow));
     runToFinish(setup, "fresh");
 
     EXPECT_EQ(recordedLocation(), kRoot);
@@ -122,10 +119,10 @@ TEST(PlatformRoad, RepairPutsBackWhatWasDeleted) {
     ASSERT_TRUE(DeleteFileW(Base::toWide(probe).c_str()));
 
     E2E::SetupProcess setup("", platformSetup());
-    HWND maintenance = openMaintenance(setup, kRepair);
+    HWND maintenance = openMaintenance(setup, Maintenance::kRepair);
     ASSERT_NE(maintenance, nullptr) << "the same version opens the maintenance page";
     screenshot(maintenance, "maintenance");
-    E2E::click(GetDlgItem(maintenance, kNext));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kNext));
     runToFinish(setup, "repair");
     EXPECT_TRUE(Base::pathExists(probe)) << "the repair unpacked the module again";
     EXPECT_TRUE(serviceExists("SYS"));
@@ -133,10 +130,10 @@ TEST(PlatformRoad, RepairPutsBackWhatWasDeleted) {
 
 TEST(PlatformRoad, ModifyWithTheInstalledFeaturesPointsToRepair) {
     E2E::SetupProcess setup("", platformSetup());
-    HWND maintenance = openMaintenance(setup, kModify);
+    HWND maintenance = openMaintenance(setup, Maintenance::kModify);
     ASSERT_NE(maintenance, nullptr);
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(maintenance, kClientBox); }));
-    E2E::click(GetDlgItem(maintenance, kNext));
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(maintenance, Maintenance::kClientBox); }));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kNext));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDCANCEL)),
               "The selected features are same with the ones installed. Please select Repair mode.");
     EXPECT_TRUE(IsWindowVisible(maintenance)) << "the page stays";
@@ -147,10 +144,10 @@ TEST(PlatformRoad, AnOlderVersionIsUpgradedKeepingItsSettings) {
     seedProductRecord(SetUp::PT_FULL, true, kRoot, "1.6.0");
     E2E::SetupProcess setup("", platformSetup());
     passConfigurationPage(setup);
-    HWND upgrade = setup.waitForControls({kUpgrade, kLater});
+    HWND upgrade = setup.waitForControls({Upgrade::kUpgrade, Upgrade::kLater});
     ASSERT_NE(upgrade, nullptr) << "an older version opens the upgrade page";
     screenshot(upgrade, "upgrade");
-    E2E::click(GetDlgItem(upgrade, kUpgrade));
+    E2E::click(GetDlgItem(upgrade, Upgrade::kUpgrade));
     runToFinish(setup, "upgrade");
     EXPECT_EQ(recordedVersion(), kVersion);
     EXPECT_EQ(recordedLocation(), kRoot);
@@ -169,17 +166,17 @@ TEST(PlatformRoad, ANewerVersionIsRefused) {
 TEST(PlatformRoad, RemoveLeavesAMachineWithoutThePlatform) {
     ASSERT_EQ(recordedLocation(), kRoot);
     E2E::SetupProcess setup("", platformSetup());
-    HWND maintenance = openMaintenance(setup, kRemove);
+    HWND maintenance = openMaintenance(setup, Maintenance::kRemove);
     ASSERT_NE(maintenance, nullptr);
-    E2E::click(GetDlgItem(maintenance, kNext));
+    E2E::click(GetDlgItem(maintenance, Maintenance::kNext));
     EXPECT_EQ(Base::toNarrow(E2E::answerMessageBox(setup, IDOK)),
               "Confirm to completely remove the program and all of its components?");
     // The finish page, or the restart page when a file of the folder stayed locked.
     HWND last = nullptr;
     E2E::waitUntil(
         [&] {
-            last = setup.waitForControls({kFinishButton}, 500);
-            if (!last) last = setup.waitForControls({kRestartTitle}, 500);
+            last = setup.waitForControls({Finish::kButton}, 500);
+            if (!last) last = setup.waitForControls({Restart::kTitle}, 500);
             return last != nullptr;
         },
         600000);

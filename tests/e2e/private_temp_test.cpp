@@ -12,6 +12,7 @@
 #include "base/file_utils.h"
 #include "base/temp_folder.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/exit_codes.h"
 #include "test_support.h"
@@ -149,7 +150,6 @@ TEST(PrivateTempFolder, AFolderThatCannotBeReplacedEndsTheRun) {
     // The wizard tells the user in a box and ends with the same code.
     E2E::SetupProcess wizard("", E2E::setupExePath());
     ASSERT_TRUE(wizard.started());
-    constexpr int kMessageArea = -1, kCloseButton = 1118;
     HWND box = wizard.waitForPage(SIZE{360, 200}, {kMessageArea, kCloseButton});
     ASSERT_NE(box, nullptr) << "a message box";
     E2E::saveScreenshot(box, "temp_folder_not_ours");

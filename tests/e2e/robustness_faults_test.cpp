@@ -13,6 +13,7 @@
 #include "base/unique_handle.h"
 #include "base/xml_settings.h"
 #include "components/component.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "engine/process_mgr.h"
 #include "foundation/product_tables.h"
@@ -28,8 +29,6 @@ using InstallRoad::waitForPage;
 
 namespace {
 
-constexpr int kStartInstallNow = 1120, kCloseButton = 1118, kInstallingProgress = 1121, kFinishButton = 1123,
-              kTipClose = IDCANCEL;
 constexpr int kArchiverId = 326, kLanguagePayloadId = 405, kClientPayloadId = 403;
 constexpr DWORD kKilledExit = 99;      // exit code of the runs these tests end from outside
 constexpr DWORD kIncompleteExit = 2002;  // a language deployment that left files out
@@ -207,12 +206,12 @@ void expectIncompleteDeploymentReported(size_t logFrom) {
     ASSERT_NE(box, nullptr) << "the incomplete deployment is shown";
     Sleep(400);  // let the box finish painting
     E2E::saveScreenshot(box, "robustness_incomplete_deployment");
-    const std::wstring message = E2E::answerMessageBox(setup, kTipClose);
+    const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText);
     ASSERT_FALSE(message.empty());
     if (english()) {
         EXPECT_EQ(Base::toNarrow(message), kIncompleteText);
     }
-    EXPECT_EQ(waitForPage(setup, kFinishButton, 1000), nullptr) << "no finish page";
+    EXPECT_EQ(waitForPage(setup, Finish::kButton, 1000), nullptr) << "no finish page";
     EXPECT_EQ(setup.waitForExit(), kIncompleteExit);
     EXPECT_EQ(countSince(logFrom, kJob, "language deployment incomplete"), 1u);
     EXPECT_EQ(countSince(logFrom, kJob, "language deployment complete"), 0u);
@@ -258,13 +257,13 @@ TEST(LanguageFaults, TwoWizardsAtOnceOneIsRefusedAndTheOtherFinishes) {
     ASSERT_TRUE(E2E::waitUntil(
         [&] {
             for (E2E::SetupProcess* setup : {&one, &two})
-                if (waitForPage(*setup, kStartInstallNow, 0)) winner = setup;
+                if (waitForPage(*setup, Start::kInstallNow, 0)) winner = setup;
             return winner != nullptr;
         },
         60000))
         << "one of them opens its start page";
     E2E::SetupProcess& refused = winner == &one ? two : one;
-    const std::wstring message = E2E::answerMessageBox(refused, kTipClose);
+    const std::wstring message = E2E::answerMessageBox(refused, TipBox::kCloseText);
     ASSERT_FALSE(message.empty()) << "the other one is refused with a message";
     if (english()) {
         EXPECT_EQ(Base::toNarrow(message), kAnotherInstallerText);
@@ -272,9 +271,9 @@ TEST(LanguageFaults, TwoWizardsAtOnceOneIsRefusedAndTheOtherFinishes) {
     EXPECT_EQ(refused.waitForExit(), 1618u);
 
     startInstalling(*winner);
-    EXPECT_NE(waitForPage(*winner, kInstallingProgress, 20000), nullptr);
+    EXPECT_NE(waitForPage(*winner, Installing::kProgress, 20000), nullptr);
     E2E::SetupProcess third;
-    const std::wstring thirdMessage = E2E::answerMessageBox(third, kTipClose);
+    const std::wstring thirdMessage = E2E::answerMessageBox(third, TipBox::kCloseText);
     ASSERT_FALSE(thirdMessage.empty());
     EXPECT_EQ(thirdMessage, message);
     EXPECT_EQ(third.waitForExit(), 1618u);
@@ -324,14 +323,14 @@ TEST(LanguageFaults, AReadOnlyFileIsReplacedOrReportedNeverClaimed) {
 
     E2E::SetupProcess setup;
     startInstalling(setup);
-    ASSERT_TRUE(E2E::waitUntil([&] { return waitForPage(setup, kFinishButton, 0) || messageBoxOf(setup); }, 120000))
+    ASSERT_TRUE(E2E::waitUntil([&] { return waitForPage(setup, Finish::kButton, 0) || messageBoxOf(setup); }, 120000))
         << "the run ends on the finish page or with a message";
     const bool replaced = readFile(file) == readFile(languagePayload() + "\\Client\\Translations\\client_en_US.ts");
     if (replaced) {
         finishTheRoad(setup);
         EXPECT_EQ(countSince(logFrom, kJob, "language deployment complete"), 1u);
     } else {
-        const std::wstring message = E2E::answerMessageBox(setup, kTipClose);
+        const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText);
         if (english()) {
             EXPECT_EQ(Base::toNarrow(message), kIncompleteText);
         }

@@ -8,6 +8,7 @@
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/product_tables.h"
 #include "install_road.h"
@@ -22,7 +23,6 @@ using InstallRoad::waitForPage;
 
 namespace {
 
-constexpr int kStartInstallNow = 1120, kCloseButton = 1118, kFinishButton = 1123, kTipClose = IDCANCEL;
 constexpr int kConfigurationId = 260, kEnglishTableId = 373, kChineseTableId = 374, kLanguagePayloadId = 405;
 constexpr const wchar_t* kXml = L"XML";
 constexpr const wchar_t* kZip = L"ZIP";
@@ -66,7 +66,7 @@ TEST(Robustness, BrokenConfigurationEndsWithInitializationFailed) {
         ASSERT_FALSE(copy.empty());
         const size_t linesBefore = todaysLogLines().size();
         E2E::SetupProcess setup("", copy);
-        const std::wstring message = E2E::answerMessageBox(setup, kTipClose);
+        const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText);
         ASSERT_FALSE(message.empty()) << "a message box";
         if (GetSystemDefaultUILanguage() == 0x0409) {
             EXPECT_EQ(Base::toNarrow(message), "Initialization failed.");
@@ -109,12 +109,12 @@ TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
             countLogLines(todaysLogLines(), "SetUp::CProcessMgr::installLanguagePack", "language payload damaged");
         E2E::SetupProcess setup("", copy);
         startInstalling(setup);
-        const std::wstring message = E2E::answerMessageBox(setup, kTipClose, 60000);
+        const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText, 60000);
         ASSERT_FALSE(message.empty()) << "the failure is shown";
         if (GetSystemDefaultUILanguage() == 0x0409) {
             EXPECT_EQ(Base::toNarrow(message), "Initialization failed.");
         }
-        EXPECT_EQ(waitForPage(setup, kFinishButton, 1000), nullptr) << "no finish page";
+        EXPECT_EQ(waitForPage(setup, Finish::kButton, 1000), nullptr) << "no finish page";
         EXPECT_EQ(setup.waitForExit(), 1620u) << "the exit code reports the damaged payload";
 
         EXPECT_EQ(
@@ -161,9 +161,10 @@ TEST(Robustness, DamagedStringTablesFallBackAndNeverCrash) {
         const size_t failedBefore =
             countLogLines(todaysLogLines(), "SetUp::ReadTranslateFromXml", "Open Xml File [" + tableFile + "] failed");
         E2E::SetupProcess setup("", copy);
-        HWND start = waitForPage(setup, kStartInstallNow);
+        HWND start = waitForPage(setup, Start::kInstallNow);
         ASSERT_NE(start, nullptr) << "the start page opens";
-        EXPECT_EQ(Base::toNarrow(E2E::controlText(start, kStartInstallNow)), Base::toNarrow(Base::utf8ToWide(c.installNow)));
+        EXPECT_EQ(Base::toNarrow(E2E::controlText(start, Start::kInstallNow)),
+                  Base::toNarrow(Base::utf8ToWide(c.installNow)));
         E2E::click(GetDlgItem(start, kCloseButton));
         EXPECT_FALSE(E2E::answerMessageBox(setup, IDOK).empty()) << "the close confirmation shows a text";
         EXPECT_EQ(setup.waitForExit(), 1602u) << "cancelled by the user";

@@ -12,6 +12,7 @@
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
@@ -19,25 +20,17 @@
 #include "test_support.h"
 
 using namespace TestSupport;
+using namespace Start;
 
 namespace {
 
-constexpr int kBanner = 1119, kClose = 1118, kLicenceBox = 1011, kInstallNow = 1120, kCustomLink = 1003,
-              kCustomToggle = 1206, kServiceHeading = 1157, kServer = 1151, kServerText = 1184, kClient = 1153,
-              kClientText = 1177, kStream = 1152, kStreamText = 1178, kModeHeading = 1167, kNormal = 1154,
-              kNormalText = 1179, kMirror = 1155, kMirrorText = 1180, kShared = 1156, kSharedText = 1181,
-              kDatabaseLabel = 1158, kDatabaseEdit = 1182, kDatabaseBrowse = 1004, kProgramLabel = 1159,
-              kProgramEdit = 1183, kProgramBrowse = 1005;
-constexpr int kLicencePrint = 1044, kInstallingProgress = 1121;
-constexpr int kConfigurationText = 1205, kConfigurationNext = 1003;
-constexpr int kTipClose = 1118;
-
-const std::set<int> kCustomControls = {kServiceHeading, kServer,        kServerText,    kClient,        kClientText,
-                                       kStream,         kStreamText,    kModeHeading,   kNormal,        kNormalText,
-                                       kMirror,         kMirrorText,    kShared,        kSharedText,    kDatabaseLabel,
-                                       kDatabaseEdit,   kDatabaseBrowse, kProgramLabel, kProgramEdit,   kProgramBrowse};
-const std::set<int> kFeatureGroup = {kServiceHeading, kServer, kServerText, kClient, kClientText, kStream, kStreamText};
-const std::set<int> kModeGroup = {kModeHeading, kNormal, kNormalText, kMirror, kMirrorText};
+const std::set<int> kCustomControls = {kServiceHeading, kServerBox,      kServerText,   kClientBox,   kClientText,
+                                       kStreamBox,      kStreamText,     kModeHeading,  kNormalRadio, kNormalText,
+                                       kMirrorRadio,    kMirrorText,     kSharedRadio,  kSharedText,  kDatabaseLabel,
+                                       kDatabaseEdit,   kDatabaseBrowse, kProgramLabel, kProgramEdit, kProgramBrowse};
+const std::set<int> kFeatureGroup = {kServiceHeading, kServerBox, kServerText, kClientBox,
+                                     kClientText,     kStreamBox, kStreamText};
+const std::set<int> kModeGroup = {kModeHeading, kNormalRadio, kNormalText, kMirrorRadio, kMirrorText};
 const std::set<int> kDatabaseGroup = {kDatabaseLabel, kDatabaseEdit, kDatabaseBrowse};
 const std::set<int> kProgramGroup = {kProgramLabel, kProgramEdit, kProgramBrowse};
 
@@ -75,8 +68,8 @@ HWND visiblePageWith(const E2E::SetupProcess& setup, std::initializer_list<int> 
 HWND openStartPage(const E2E::SetupProcess& setup) {
     for (DWORD waited = 0; waited < 60000 && setup.running(); waited += 100) {
         if (HWND start = visiblePageWith(setup, {kInstallNow, kCustomToggle, kBanner})) return start;
-        if (HWND configuration = visiblePageWith(setup, {kConfigurationText, kConfigurationNext})) {
-            E2E::clickControl(configuration, kConfigurationNext);
+        if (HWND configuration = visiblePageWith(setup, {Configuration::kRecommendation, Configuration::kNext})) {
+            E2E::clickControl(configuration, Configuration::kNext);
             E2E::waitUntil([&] { return !IsWindowVisible(configuration); }, 5000);
         }
         Sleep(100);
@@ -137,8 +130,8 @@ void setPath(HWND page, int editId, const std::string& path) {
 void acceptLicence(const E2E::SetupProcess& setup, HWND start) {
     E2E::clickControl(start, kLicenceBox);
     HWND licence = nullptr;
-    ASSERT_TRUE(E2E::waitUntil([&] { return (licence = visiblePageWith(setup, {kLicencePrint})) != nullptr; }));
-    E2E::clickControl(licence, kClose);
+    ASSERT_TRUE(E2E::waitUntil([&] { return (licence = visiblePageWith(setup, {Licence::kPrint})) != nullptr; }));
+    E2E::clickControl(licence, kCloseButton);
     ASSERT_TRUE(E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, kInstallNow)) != FALSE; }))
         << "accepting the licence enables Install Now";
 }
@@ -146,8 +139,7 @@ void acceptLicence(const E2E::SetupProcess& setup, HWND start) {
 // Answers the next message box with `answer` (IDOK, IDCANCEL or its close button) and waits until it
 // has gone, so that a box that follows is not mistaken for it; its message, or "" when none came.
 std::string answerBox(const E2E::SetupProcess& setup, int answer, DWORD timeoutMs = 20000) {
-    constexpr int kMessageArea = -1;
-    HWND box = setup.waitForPage(SIZE{360, 200}, {kMessageArea, kTipClose}, timeoutMs);
+    HWND box = setup.waitForPage(SIZE{360, 200}, {kMessageArea, kCloseButton}, timeoutMs);
     if (!box) return "";
     const std::string message = Base::toNarrow(E2E::controlText(box, kMessageArea));
     E2E::clickControl(box, answer);
@@ -162,7 +154,7 @@ std::string installNowAnswering(const E2E::SetupProcess& setup, HWND start, int 
 }
 
 bool installingPageOpens(const E2E::SetupProcess& setup, DWORD timeoutMs = 30000) {
-    return E2E::waitUntil([&] { return visiblePageWith(setup, {kInstallingProgress}) != nullptr; }, timeoutMs);
+    return E2E::waitUntil([&] { return visiblePageWith(setup, {Installing::kProgress}) != nullptr; }, timeoutMs);
 }
 
 std::string todaysLog() {
@@ -221,16 +213,16 @@ TEST(StartPage, FullCustomViewShowsEveryGroupAndHidesAgain) {
     EXPECT_EQ(visibleCustomControls(start), unite({kFeatureGroup, kModeGroup, kDatabaseGroup, kProgramGroup}))
         << "features, modes and both directories; never the shared-storage mode";
     EXPECT_FALSE(E2E::controlVisible(start, kInstallNow)) << "Install Now hides behind the view";
-    EXPECT_FALSE(E2E::controlVisible(start, kClose)) << "the FULL view covers the close button";
+    EXPECT_FALSE(E2E::controlVisible(start, kCloseButton)) << "the FULL view covers the close button";
     expectPlace(start, kBanner, 0, 0, 720, 414);
     expectPlace(start, kProgramEdit, 52, 330, 535, 32);
 
-    EXPECT_EQ(E2E::checkState(start, kServer), BST_CHECKED);
-    EXPECT_EQ(E2E::checkState(start, kClient), BST_CHECKED);
-    EXPECT_EQ(E2E::checkState(start, kStream), BST_UNCHECKED);
-    EXPECT_FALSE(E2E::controlEnabled(start, kStream)) << "the stream server waits until the server is unticked";
-    EXPECT_EQ(E2E::checkState(start, kNormal), BST_CHECKED);
-    EXPECT_EQ(E2E::checkState(start, kMirror), BST_UNCHECKED);
+    EXPECT_EQ(E2E::checkState(start, kServerBox), BST_CHECKED);
+    EXPECT_EQ(E2E::checkState(start, kClientBox), BST_CHECKED);
+    EXPECT_EQ(E2E::checkState(start, kStreamBox), BST_UNCHECKED);
+    EXPECT_FALSE(E2E::controlEnabled(start, kStreamBox)) << "the stream server waits until the server is unticked";
+    EXPECT_EQ(E2E::checkState(start, kNormalRadio), BST_CHECKED);
+    EXPECT_EQ(E2E::checkState(start, kMirrorRadio), BST_UNCHECKED);
     EXPECT_EQ(textOf(start, kProgramEdit), kDefaultProgram);
     EXPECT_EQ(textOf(start, kDatabaseEdit), kDefaultDatabase);
     EXPECT_FALSE(E2E::controlEnabled(start, kProgramEdit)) << "paths change only by browsing";
@@ -244,7 +236,7 @@ TEST(StartPage, FullCustomViewShowsEveryGroupAndHidesAgain) {
 
     hideCustomView(start);
     EXPECT_TRUE(visibleCustomControls(start).empty());
-    EXPECT_TRUE(E2E::controlVisible(start, kClose));
+    EXPECT_TRUE(E2E::controlVisible(start, kCloseButton));
     showCustomView(start);  // and again by the arrow
     EXPECT_EQ(visibleCustomControls(start).size(), 18u);
 }
@@ -259,32 +251,32 @@ TEST(StartPage, ServerAndStreamServerExcludeEachOther) {
         return E2E::waitUntil([&] { return E2E::checkState(start, id) == state; });
     };
 
-    E2E::clickControl(start, kMirror);
-    ASSERT_TRUE(settled(kMirror, BST_CHECKED));
-    EXPECT_TRUE(settled(kNormal, BST_UNCHECKED)) << "one mode at a time";
+    E2E::clickControl(start, kMirrorRadio);
+    ASSERT_TRUE(settled(kMirrorRadio, BST_CHECKED));
+    EXPECT_TRUE(settled(kNormalRadio, BST_UNCHECKED)) << "one mode at a time";
 
-    E2E::clickControl(start, kServer);  // untick the server
-    ASSERT_TRUE(settled(kServer, BST_UNCHECKED));
-    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(start, kStream); })) << "the stream server may go";
-    EXPECT_TRUE(settled(kNormal, BST_CHECKED)) << "leaving the server resets the mode";
-    EXPECT_EQ(E2E::checkState(start, kMirror), BST_UNCHECKED);
-    EXPECT_FALSE(E2E::controlEnabled(start, kMirror)) << "no mirror without a server";
+    E2E::clickControl(start, kServerBox);  // untick the server
+    ASSERT_TRUE(settled(kServerBox, BST_UNCHECKED));
+    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(start, kStreamBox); })) << "the stream server may go";
+    EXPECT_TRUE(settled(kNormalRadio, BST_CHECKED)) << "leaving the server resets the mode";
+    EXPECT_EQ(E2E::checkState(start, kMirrorRadio), BST_UNCHECKED);
+    EXPECT_FALSE(E2E::controlEnabled(start, kMirrorRadio)) << "no mirror without a server";
     EXPECT_FALSE(E2E::controlEnabled(start, kDatabaseBrowse)) << "no database without a server";
 
-    E2E::clickControl(start, kStream);
-    ASSERT_TRUE(settled(kStream, BST_CHECKED));
-    EXPECT_TRUE(E2E::waitUntil([&] { return !E2E::controlEnabled(start, kServer); })) << "the server is locked out";
+    E2E::clickControl(start, kStreamBox);
+    ASSERT_TRUE(settled(kStreamBox, BST_CHECKED));
+    EXPECT_TRUE(E2E::waitUntil([&] { return !E2E::controlEnabled(start, kServerBox); })) << "the server is locked out";
     Sleep(300);
     E2E::saveScreenshot(start, "FULL_brand0_stream_only");
 
-    E2E::clickControl(start, kStream);
-    ASSERT_TRUE(settled(kStream, BST_UNCHECKED));
-    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(start, kServer); }));
+    E2E::clickControl(start, kStreamBox);
+    ASSERT_TRUE(settled(kStreamBox, BST_UNCHECKED));
+    EXPECT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(start, kServerBox); }));
 
-    E2E::clickControl(start, kServer);
-    ASSERT_TRUE(settled(kServer, BST_CHECKED));
-    EXPECT_TRUE(E2E::waitUntil([&] { return !E2E::controlEnabled(start, kStream); }));
-    EXPECT_TRUE(E2E::controlEnabled(start, kMirror));
+    E2E::clickControl(start, kServerBox);
+    ASSERT_TRUE(settled(kServerBox, BST_CHECKED));
+    EXPECT_TRUE(E2E::waitUntil([&] { return !E2E::controlEnabled(start, kStreamBox); }));
+    EXPECT_TRUE(E2E::controlEnabled(start, kMirrorRadio));
     EXPECT_TRUE(E2E::controlEnabled(start, kDatabaseBrowse));
 }
 
@@ -297,10 +289,11 @@ TEST(StartPage, InstallNowRefusesWhatCannotBeInstalled) {
     showCustomView(start);
 
     // Nothing selected.
-    E2E::clickControl(start, kServer);
-    E2E::clickControl(start, kClient);
+    E2E::clickControl(start, kServerBox);
+    E2E::clickControl(start, kClientBox);
     ASSERT_TRUE(E2E::waitUntil([&] {
-        return E2E::checkState(start, kServer) == BST_UNCHECKED && E2E::checkState(start, kClient) == BST_UNCHECKED;
+        return E2E::checkState(start, kServerBox) == BST_UNCHECKED &&
+               E2E::checkState(start, kClientBox) == BST_UNCHECKED;
     }));
     hideCustomView(start);
     std::string message = installNowAnswering(setup, start, IDCANCEL);
@@ -309,14 +302,14 @@ TEST(StartPage, InstallNowRefusesWhatCannotBeInstalled) {
 
     // Server and stream server together (what the interplay does not let a mouse do).
     showCustomView(start);
-    SendMessageW(GetDlgItem(start, kServer), BM_SETCHECK, BST_CHECKED, 0);
-    SendMessageW(GetDlgItem(start, kStream), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(GetDlgItem(start, kServerBox), BM_SETCHECK, BST_CHECKED, 0);
+    SendMessageW(GetDlgItem(start, kStreamBox), BM_SETCHECK, BST_CHECKED, 0);
     hideCustomView(start);
-    message = installNowAnswering(setup, start, kTipClose);
+    message = installNowAnswering(setup, start, kCloseButton);
     ASSERT_FALSE(message.empty());
     if (english()) { EXPECT_EQ(message, "Only one server and one streaming server can be installed"); }
     showCustomView(start);
-    SendMessageW(GetDlgItem(start, kStream), BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageW(GetDlgItem(start, kStreamBox), BM_SETCHECK, BST_UNCHECKED, 0);
 
     // Paths outside the pattern: the program's, then the database's.
     setPath(start, kProgramEdit, "C:\\Program Files (x86)\\Zel*vanthor");
@@ -360,7 +353,7 @@ TEST(StartPage, ClearDirectoryQuestionClosedThenDeclined) {
     acceptLicence(setup, start);
     setPath(start, kProgramEdit, program);
 
-    std::string question = installNowAnswering(setup, start, kTipClose);
+    std::string question = installNowAnswering(setup, start, kCloseButton);
     ASSERT_FALSE(question.empty()) << "the question comes";
     if (english()) { EXPECT_EQ(question, "The installation directory already exists. Clear the contents in it first?"); }
     EXPECT_TRUE(logGets("cancel clear install path..."));
@@ -385,8 +378,8 @@ TEST(StartPage, ClearDirectoryQuestionsAccepted) {
     ASSERT_NE(start, nullptr);
     acceptLicence(setup, start);
     showCustomView(start);
-    E2E::clickControl(start, kMirror);
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kMirror) == BST_CHECKED; }));
+    E2E::clickControl(start, kMirrorRadio);
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kMirrorRadio) == BST_CHECKED; }));
     setPath(start, kProgramEdit, program);
     setPath(start, kDatabaseEdit, database);
     hideCustomView(start);
@@ -394,7 +387,7 @@ TEST(StartPage, ClearDirectoryQuestionsAccepted) {
     // The user data directory first, closed: the installation stops, nothing is cleared of it.
     std::string question = installNowAnswering(setup, start, IDOK);
     if (english()) { EXPECT_EQ(question, "The installation directory already exists. Clear the contents in it first?"); }
-    question = answerBox(setup, kTipClose);
+    question = answerBox(setup, kCloseButton);
     if (english()) { EXPECT_EQ(question, "The user data directory already exists. Clear the contents in it first?"); }
     EXPECT_TRUE(logGets("cancel clear userdata path..."));
     EXPECT_TRUE(Base::pathExists(kUserData + "\\kept.txt"));
@@ -417,7 +410,7 @@ TEST(StartPage, AdsViewAndTheServiceManagerCheck) {
     showCustomView(start);
     EXPECT_EQ(visibleCustomControls(start), unite({kDatabaseGroup, kProgramGroup}));
     expectPlace(start, kBanner, 0, 210, 720, 204);
-    EXPECT_TRUE(E2E::controlVisible(start, kClose));
+    EXPECT_TRUE(E2E::controlVisible(start, kCloseButton));
     hideCustomView(start);
     acceptLicence(setup, start);
 
@@ -469,8 +462,8 @@ TEST(StartPage, SacViewJoinsAnInstalledPlatform) {
     EXPECT_EQ(visibleCustomControls(start), unite({kModeGroup, kProgramGroup}));
     expectPlace(start, kBanner, 0, 210, 720, 204);
     expectPlace(start, kModeHeading, 52, 220, 619, 19);
-    expectPlace(start, kNormal, 52, 260, 24, 24);
-    expectPlace(start, kMirror, 271, 260, 24, 24);
+    expectPlace(start, kNormalRadio, 52, 260, 24, 24);
+    expectPlace(start, kMirrorRadio, 271, 260, 24, 24);
     expectPlace(start, kMirrorText, 299, 264, 179, 19);
     EXPECT_EQ(textOf(start, kProgramEdit), kDefaultProgram);
     EXPECT_TRUE(E2E::controlEnabled(start, kProgramBrowse)) << "no platform to join";
@@ -547,7 +540,7 @@ TEST(StartPage, OpenApiViewsFollowThePlatformParts) {
         expectPlace(start, kBanner, view.banner.left, view.banner.top, view.banner.right, view.banner.bottom);
         const RECT heading = placeOf(start, kModeHeading);
         EXPECT_EQ(heading.top, view.modeHeadingY);
-        EXPECT_EQ(placeOf(start, kNormal).top, view.normalY);
+        EXPECT_EQ(placeOf(start, kNormalRadio).top, view.normalY);
         if (view.scenario == 2) {
             EXPECT_EQ(textOf(start, kProgramEdit), sac) << "the storage access component's root is joined";
             EXPECT_FALSE(E2E::controlEnabled(start, kProgramBrowse));
@@ -584,7 +577,6 @@ TEST(StartScreens, CustomViews) {
         {"SAC_brand0", unite({kModeGroup, kProgramGroup})},
         {"ADS_brand0", unite({kDatabaseGroup, kProgramGroup})},
     };
-    constexpr int kAcceptText = 1000;
     const uint32_t acceptColour = E2E::rgb(230, 230, 230), headingColour = E2E::rgb(102, 102, 102);
     for (const auto& product : products) {
         const std::string document = product.document;
@@ -647,8 +639,8 @@ TEST(StartSpace, ThreeGigabytesFreeAreNeeded) {
 
     // The user unticks the client, frees space and tries again: the retry sends only the server.
     showCustomView(start);
-    E2E::clickControl(start, kClient);
-    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kClient) == BST_UNCHECKED; }));
+    E2E::clickControl(start, kClientBox);
+    ASSERT_TRUE(E2E::waitUntil([&] { return E2E::checkState(start, kClientBox) == BST_UNCHECKED; }));
     hideCustomView(start);
     ASSERT_TRUE(E2E::releaseDriveC());
     E2E::clickControl(start, kInstallNow);

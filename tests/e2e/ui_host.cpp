@@ -30,6 +30,7 @@
 
 #include "base/text.h"
 #include "components/port_prompt.h"
+#include "control_ids.h"
 #include "engine/installed_state.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
@@ -50,7 +51,6 @@
 #include "ui/uninstall_finish_dlg.h"
 #include "ui/uninstalling_dlg.h"
 #include "ui/updata_dlg.h"
-#include "ui_host_ids.h"
 
 namespace {
 

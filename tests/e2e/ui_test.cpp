@@ -9,6 +9,7 @@
 
 #include "base/command_line.h"
 #include "base/text.h"
+#include "control_ids.h"
 #include "driver.h"
 #include "test_support.h"
 #include "ui/controls/button_st.h"
@@ -20,7 +21,6 @@
 #include "ui/page.h"
 #include "ui/resource_ids.h"
 #include "ui/tip_dlg.h"
-#include "ui_host_ids.h"
 
 using E2E::rgb;
 
@@ -279,6 +279,30 @@ TEST(Pages, DisabledButtonAndProgressBarsDrawTheirColours) {
     E2E::clickControl(page, kHostCheckBox);
     EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(page, kHostCheckBox) == BST_UNCHECKED; }));
     EXPECT_TRUE(E2E::waitUntil([&] { return pixelOf(page, 40 + 12, 300 + 12) != rgb(245, 37, 44); }));
+}
+
+// The page's push button and its link take their hover look while the pointer is over them, and
+// give it up with the first move that leaves them.
+TEST(Pages, SelfDrawnButtonsHoverOnlyWhileThePointerIsOverThem) {
+    Host host("--pages", kFullPage, {kHostTextButton});
+    ASSERT_NE(host.window, nullptr);
+    HWND page = host.window;
+    for (int id : {IDC_RESTART_FINISH, kHostTextButton}) {
+        const RECT area = E2E::controlRect(page, id);
+        const int width = area.right - area.left, height = area.bottom - area.top;
+        auto look = [&] { return E2E::crop(E2E::captureClient(page), area.left, area.top, width, height).pixels; };
+        mouseAt(2, 2, MOUSEEVENTF_MOVE);
+        const std::vector<uint32_t> normal = look();
+        ASSERT_FALSE(normal.empty()) << id;
+
+        const RECT onScreen = windowRect(GetDlgItem(page, id));
+        mouseAt(onScreen.left + 10, onScreen.top + height / 2, 0);
+        mouseAt(onScreen.left + 12, onScreen.top + height / 2, MOUSEEVENTF_MOVE);
+        EXPECT_TRUE(E2E::waitUntil([&] { return look() != normal; })) << "no hover look on control " << id;
+
+        mouseAt(2, 2, MOUSEEVENTF_MOVE);
+        EXPECT_TRUE(E2E::waitUntil([&] { return look() == normal; })) << "hover look kept after leaving " << id;
+    }
 }
 
 // The keyboard works the framework's controls as it works their real counterparts (Space toggles

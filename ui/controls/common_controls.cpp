@@ -3,6 +3,19 @@
 #include "base/system_library.h"
 #include "base/unique_handle.h"
 
+RECT CEdit::centredLineRect() const {
+    Base::WindowDc dc(m_hWnd);
+    TEXTMETRICW metrics = {};
+    {
+        Base::SelectedObject selected(dc.get(), GetFont());
+        ::GetTextMetricsW(dc.get(), &metrics);
+    }
+    RECT client = GetClientRect();
+    const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+    const int offset = (client.bottom - client.top - lineHeight) / 2;
+    return RECT{client.left + 3, client.top + (offset > 0 ? offset : 0), client.right - 6, client.bottom};
+}
+
 void CProgressCtrl::GetRange(int& lower, int& upper) const {
     PBRANGE range = {};
     ::SendMessageW(m_hWnd, PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));

@@ -30,6 +30,11 @@ public:
         ::SendMessageW(m_hWnd, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
         return rect;
     }
+    // The formatting rectangle that holds one line of the edit's font in the middle of its height,
+    // inset 3 pixels at the left and 6 at the right.
+    RECT centredLineRect() const;
+    // Makes it the edit's formatting rectangle, so that its text sits vertically centred.
+    void centreLine() const { SetRect(centredLineRect()); }
     void SetLimitText(int characters) const { ::SendMessageW(m_hWnd, EM_LIMITTEXT, static_cast<WPARAM>(characters), 0); }
 };
 

@@ -94,17 +94,10 @@ LRESULT CMyButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMyButton::trackHover(POINT point) {
-    if (!tracking_ || ::GetCapture() != m_hWnd) {
-        tracking_ = true;
-        ::SetCapture(m_hWnd);
-        visualState_ = 1;
-        Invalidate(false);
-    } else if (!::PtInRect(&rect_, point)) {
-        tracking_ = false;
-        ::ReleaseCapture();
-        visualState_ = 0;
-        Invalidate(false);
-    }
+    const CHoverTracker::Change change = hover_.onMouseMove(m_hWnd, rect_, point);
+    if (change == CHoverTracker::Change::none) return;
+    visualState_ = change == CHoverTracker::Change::entered ? 1 : 0;
+    Invalidate(false);
 }
 
 void CMyButton::draw(const DRAWITEMSTRUCT& item) {

@@ -5,11 +5,15 @@
 
 #include <string>
 
+#include "ui/controls/hover_tracker.h"
 #include "ui/wnd.h"
 
 // Window messages a CMyButton sends to its parent: wParam 1 on press, 0 on release, lParam 0.
 constexpr UINT MSG_BUTTON_PRIMARY = 9998;
 constexpr UINT MSG_BUTTON_SECONDARY = 9999;
+
+// A primary button carries the page's main action (filled in the accent colour); the others are secondary.
+enum class ButtonRole { primary, secondary };
 
 struct MyButtonColours {
     COLORREF text;
@@ -40,7 +44,7 @@ private:
     std::wstring caption_;
     bool primary_ = true;
     int visualState_ = 0;
-    bool tracking_ = false;
+    CHoverTracker hover_;
     COLORREF textColour_;
     COLORREF fillColour_;
     COLORREF borderColour_;

@@ -26,8 +26,8 @@ LRESULT CMyProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMyProgress::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    Base::PaintDc paintDc(m_hWnd);
+    HDC dc = paintDc.get();
     int lower = 0, upper = 0;
     GetRange(lower, upper);
     RECT client = GetClientRect();
@@ -40,5 +40,4 @@ void CMyProgress::paint() {
     done.right = client.left + split;
     if (done.right > client.right) done.right = client.right;
     ::FillRect(dc, &done, static_cast<HBRUSH>(bar.get()));
-    ::EndPaint(m_hWnd, &ps);
 }

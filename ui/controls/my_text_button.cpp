@@ -29,15 +29,8 @@ LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_MOUSEMOVE: {
             POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             rect_ = GetClientRect();
-            if (!tracking_ || ::GetCapture() != m_hWnd) {
-                tracking_ = true;
-                ::SetCapture(m_hWnd);
-                setVisualState(1);
-            } else if (!::PtInRect(&rect_, point)) {
-                tracking_ = false;
-                ::ReleaseCapture();
-                setVisualState(0);
-            }
+            const CHoverTracker::Change change = hover_.onMouseMove(m_hWnd, rect_, point);
+            if (change != CHoverTracker::Change::none) setVisualState(change == CHoverTracker::Change::entered ? 1 : 0);
             break;
         }
         case WM_LBUTTONDOWN:
@@ -53,8 +46,8 @@ LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CMyTextButton::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    Base::PaintDc paintDc(m_hWnd);
+    HDC dc = paintDc.get();
     if (visualState_ == 3) visualState_ = 0;
     if (!IsWindowEnabled()) visualState_ = 3;
     textColour_ = myTextButtonColour(mode_, visualState_);
@@ -80,5 +73,4 @@ void CMyTextButton::paint() {
         if (mode_ == 1) format |= DT_VCENTER;
         ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &client, format);
     }
-    ::EndPaint(m_hWnd, &ps);
 }

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "ui/controls/hover_tracker.h"
 #include "ui/wnd.h"
 
 // Text colour of a CMyTextButton by mode and visualState (0 normal, 1 hover, 2 pressed, 3 disabled).
@@ -22,7 +23,7 @@ private:
     void setVisualState(int state);
 
     int visualState_ = 0;
-    bool tracking_ = false;
+    CHoverTracker hover_;
     int mode_ = 0;
     COLORREF textColour_ = RGB(30, 144, 255);
     COLORREF backgroundColour_ = RGB(22, 22, 22);  // selected, never filled: the text is drawn transparently

@@ -2,19 +2,6 @@
 
 #include "base/unique_handle.h"
 
-RECT CPathEdit::formatRect() const {
-    Base::WindowDc dc(m_hWnd);
-    TEXTMETRICW metrics = {};
-    {
-        Base::SelectedObject selected(dc.get(), GetFont());
-        ::GetTextMetricsW(dc.get(), &metrics);
-    }
-    RECT client = GetClientRect();
-    const int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
-    const int offset = (client.bottom - client.top - lineHeight) / 2;
-    return RECT{client.left + 3, client.top + (offset > 0 ? offset : 0), client.right - 6, client.bottom};
-}
-
 LRESULT CPathEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
@@ -28,8 +15,8 @@ LRESULT CPathEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CPathEdit::paint() {
-    PAINTSTRUCT ps;
-    HDC dc = ::BeginPaint(m_hWnd, &ps);
+    Base::PaintDc paintDc(m_hWnd);
+    HDC dc = paintDc.get();
     RECT client = GetClientRect();
     Base::UniqueGdiObject fill(::CreateSolidBrush(kFill));
     Base::UniqueGdiObject frame(::CreateSolidBrush(kFrame));
@@ -37,7 +24,7 @@ void CPathEdit::paint() {
     ::FrameRect(dc, &client, static_cast<HBRUSH>(frame.get()));
 
     // A single-line edit keeps no formatting rectangle of its own: the text goes where this one says.
-    RECT format = formatRect();
+    RECT format = centredLineRect();
     Base::SelectedObject font(dc, GetFont());
     ::SetBkMode(dc, TRANSPARENT);
     ::SetTextColor(dc, kText);
@@ -45,5 +32,4 @@ void CPathEdit::paint() {
     // A long path keeps its drive and its last folder in sight.
     ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &format,
                 DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_PATH_ELLIPSIS);
-    ::EndPaint(m_hWnd, &ps);
 }

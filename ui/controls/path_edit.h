@@ -11,10 +11,6 @@ public:
     static constexpr COLORREF kFrame = RGB(89, 89, 89);
     static constexpr COLORREF kText = RGB(178, 178, 178);
 
-    // The formatting rectangle: inset 3 pixels at the left and 6 at the right, moved down so that
-    // one line of the current font sits in the middle.
-    RECT formatRect() const;
-
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
