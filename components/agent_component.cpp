@@ -1,12 +1,13 @@
 // The watchdog agent (component 103): its recipes for both component classes, the move of the
 // layout of versions before 1.05.000, and starting and stopping the agent service.
 #include <windows.h>
-#include <tlhelp32.h>
 
 #include <string>
+#include <vector>
 
 #include "base/command_line.h"
 #include "base/file_utils.h"
+#include "base/processes.h"
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -50,7 +51,7 @@ constexpr const char* kAgentService = "TendAgent";
 constexpr const char* kOldAgentService = "wds";
 constexpr const char* kAgentImage = "\"TendAgent.exe\"";
 constexpr const char* kAgentProgram = "\\TendAgent.exe";
-constexpr const wchar_t* kGuardImage = L"TendGuard.exe";
+constexpr const char* kGuardImage = "TendGuard.exe";
 constexpr int kGuardAttempts = 30;
 constexpr const char* kInstallScript = "install.bat";
 constexpr const char* kUninstallScript = "uninstall.bat";
@@ -179,20 +180,11 @@ void removeOldShortcuts(const std::string& root) {
 }
 
 // Ends every process of that image name; looked up anew on each attempt.
-void endProcesses(const wchar_t* image, int attempts) {
+void endProcesses(const char* image, int attempts) {
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        Base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-        if (!snapshot) return;
-        PROCESSENTRY32W entry = {};
-        entry.dwSize = sizeof(entry);
-        bool found = false;
-        for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry)) {
-            if (_wcsicmp(entry.szExeFile, image) != 0) continue;
-            found = true;
-            Base::UniqueHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, entry.th32ProcessID));
-            if (process) TerminateProcess(process.get(), 0);
-        }
-        if (!found) return;
+        const std::vector<DWORD> ids = Base::processIdsNamed(image);
+        if (ids.empty()) return;
+        for (DWORD id : ids) Base::endProcess(id);
         Sleep(1);
     }
 }

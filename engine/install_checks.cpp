@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_utils.h"
+#include "base/processes.h"
 #include "base/service_control.h"
 #include "base/system_info.h"
 #include "base/text.h"

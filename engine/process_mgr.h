@@ -265,16 +265,4 @@ private:
     bool rollbackRunning_ = false;
 };
 
-// Processes by executable file name.
-class ProcessKiller {
-public:
-    // First process whose executable name equals `exeName` exactly (case-insensitive); 0 when none.
-    static DWORD findProcessId(const std::string& exeName);
-    static bool isProcessRunning(const std::string& exeName) { return findProcessId(exeName) != 0; }
-    // Full image path of that process (at most MAX_PATH characters); empty when none.
-    static std::string processImagePath(const std::string& exeName);
-    // Terminates that process with exit code 0; false when none ran or it could not be ended.
-    static bool killProcess(const std::string& exeName);
-};
-
 }  // namespace SetUp

@@ -3,13 +3,13 @@
 #include <windows.h>
 
 #include <tinyxml2.h>
-#include <tlhelp32.h>
 
 #include <algorithm>
 
 #include "base/archiver.h"
 #include "base/child_process.h"
 #include "base/file_utils.h"
+#include "base/processes.h"
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -80,37 +80,6 @@ std::string lower(std::string text) {
 }
 
 }  // namespace
-
-// ---- ProcessKiller ----
-
-DWORD ProcessKiller::findProcessId(const std::string& exeName) {
-    Base::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    if (!snapshot) return 0;
-    PROCESSENTRY32W entry = {};
-    entry.dwSize = sizeof(entry);
-    const std::wstring wanted = Base::toWide(exeName);
-    for (BOOL more = Process32FirstW(snapshot.get(), &entry); more; more = Process32NextW(snapshot.get(), &entry))
-        if (_wcsicmp(entry.szExeFile, wanted.c_str()) == 0) return entry.th32ProcessID;
-    return 0;
-}
-
-std::string ProcessKiller::processImagePath(const std::string& exeName) {
-    const DWORD pid = findProcessId(exeName);
-    if (pid == 0) return {};
-    Base::UniqueHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
-    if (!process) return {};
-    wchar_t path[MAX_PATH + 1] = {};
-    DWORD size = MAX_PATH;
-    if (!QueryFullProcessImageNameW(process.get(), 0, path, &size)) return {};
-    return Base::toNarrow(std::wstring(path, size));
-}
-
-bool ProcessKiller::killProcess(const std::string& exeName) {
-    const DWORD pid = findProcessId(exeName);
-    if (pid == 0) return false;
-    Base::UniqueHandle process(OpenProcess(PROCESS_TERMINATE, FALSE, pid));
-    return process && TerminateProcess(process.get(), 0);
-}
 
 // ---- what is installed and where ----
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/processes.h"
 #include "base/text.h"
 #include "engine/install_checks.h"
 #include "engine/process_mgr.h"

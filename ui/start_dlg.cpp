@@ -9,6 +9,7 @@
 #include "base/folder_security.h"
 #include "base/install_path.h"
 #include "base/outside_path.h"
+#include "base/processes.h"
 #include "base/registry.h"
 #include "base/service_control.h"
 #include "base/system_info.h"

@@ -10,6 +10,7 @@
 
 #include "base/archiver.h"
 #include "base/file_utils.h"
+#include "base/processes.h"
 #include "base/system_check.h"
 #include "base/text.h"
 #include "driver.h"

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "base/file_utils.h"
+#include "base/processes.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "base/xml_settings.h"

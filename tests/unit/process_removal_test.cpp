@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "base/file_utils.h"
+#include "base/processes.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "engine/process_mgr.h"
