@@ -4,6 +4,7 @@
 #include "base/versions.h"
 #include "components/job_control.h"
 #include "foundation/install_log.h"
+#include "foundation/module_ids.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 
@@ -11,22 +12,6 @@ namespace SetUp {
 
 namespace {
 
-constexpr int kDatabaseId = 0;
-constexpr int kDbUpgradeId = 1;
-constexpr int kZorId = 2;
-constexpr int kSysId = 3;
-constexpr int kAdsId = 4;
-constexpr int kKpsId = 8;
-constexpr int kClientId = 101;
-constexpr int kAgentId = 103;
-constexpr int kWebServiceId = 5;
-constexpr int kStreamingGatewayId = 6;
-constexpr int kSwmsId = 7;
-constexpr int kThirdPluginId = 9;
-constexpr int kZdspServerId = 10;
-constexpr int kStreamMediaId = 102;
-constexpr int kSacId = 300;
-constexpr int kMdbId = 301;
 constexpr int kServerPlatformFeature = 9;  // its group directory ("ZOR Servers") holds every module
 
 }  // namespace
@@ -51,48 +36,48 @@ CComponent::CComponent(int id, std::string root, ComponentContext context)
 
 void CComponent::installing() {
     switch (id_) {
-        case kZorId: zorInstalling(); break;
-        case kSysId: sysInstalling(); break;
-        case kAdsId: adsInstalling(); break;
-        case kKpsId: kpsInstalling(); break;
-        case kWebServiceId: nginxInstalling(); break;
-        case kStreamingGatewayId:
-        case kSwmsId:
-        case kThirdPluginId:
-        case kZdspServerId:
-        case kStreamMediaId: serverInstalling(); break;
+        case kZorModule: zorInstalling(); break;
+        case kSysModule: sysInstalling(); break;
+        case kAdsModule: adsInstalling(); break;
+        case kKpsModule: kpsInstalling(); break;
+        case kWebServiceModule: nginxInstalling(); break;
+        case kStreamingGatewayModule:
+        case kSwmsModule:
+        case kThirdPluginModule:
+        case kZdspServerModule:
+        case kStreamMediaModule: serverInstalling(); break;
         case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207: openApiInstalling(); break;
-        case kSacId:
-        case kMdbId: sacInstalling(); break;
-        case kClientId: clientInstalling(); break;
-        case kAgentId: agentInstalling(); break;
+        case kSacModule:
+        case kMdbModule: sacInstalling(); break;
+        case kClientModule: clientInstalling(); break;
+        case kAgentModule: agentInstalling(); break;
         default: break;
     }
 }
 
 void CComponent::installed() {
     switch (id_) {
-        case kDatabaseId: DatabaseInstalled(); break;
-        case kDbUpgradeId: DBUpgradeInstalled(); break;
-        case kZorId: zorInstalled(); break;
-        case kSysId: sysInstalled(); break;
-        case kAdsId: adsInstalled(); break;
-        case kKpsId: kpsInstalled(); break;
-        case kWebServiceId:
+        case kDatabaseModule: DatabaseInstalled(); break;
+        case kDbUpgradeModule: DBUpgradeInstalled(); break;
+        case kZorModule: zorInstalled(); break;
+        case kSysModule: sysInstalled(); break;
+        case kAdsModule: adsInstalled(); break;
+        case kKpsModule: kpsInstalled(); break;
+        case kWebServiceModule:
             NginxInstalled();  // ends early on a repair or a registry failure; these two always run
             nginxDownloads();
             nginxCertificate();
             break;
-        case kStreamingGatewayId:
-        case kSwmsId:
-        case kThirdPluginId:
-        case kStreamMediaId: serverInstalled(); break;
-        case kZdspServerId: ZDSPServerInstalled(); break;
+        case kStreamingGatewayModule:
+        case kSwmsModule:
+        case kThirdPluginModule:
+        case kStreamMediaModule: serverInstalled(); break;
+        case kZdspServerModule: ZDSPServerInstalled(); break;
         case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207: openApiInstalled(); break;
-        case kSacId: sacInstalled(); break;
-        case kMdbId: mdbInstalled(); break;
-        case kClientId: clientInstalled(); break;
-        case kAgentId: agentInstalled(); break;
+        case kSacModule: sacInstalled(); break;
+        case kMdbModule: mdbInstalled(); break;
+        case kClientModule: clientInstalled(); break;
+        case kAgentModule: agentInstalled(); break;
         default: break;
     }
 }
@@ -101,22 +86,22 @@ void CComponent::unistall() {
     SETUP_LOG_NAME("SetUp::CComponent::unistall");
     SLOG("uninstall component %d", id_);
     switch (id_) {
-        case kDatabaseId: databaseUninstall(); break;
-        case kZorId: zorUninstall(); break;
-        case kSysId: sysUninstall(); break;
-        case kAdsId: adsUninstall(); break;
-        case kKpsId: kpsUninstall(); break;
-        case kWebServiceId: nginxUninstall(); break;
-        case kStreamingGatewayId:
-        case kSwmsId:
-        case kThirdPluginId:
-        case kZdspServerId:
-        case kStreamMediaId: serverUninstall(); break;
+        case kDatabaseModule: databaseUninstall(); break;
+        case kZorModule: zorUninstall(); break;
+        case kSysModule: sysUninstall(); break;
+        case kAdsModule: adsUninstall(); break;
+        case kKpsModule: kpsUninstall(); break;
+        case kWebServiceModule: nginxUninstall(); break;
+        case kStreamingGatewayModule:
+        case kSwmsModule:
+        case kThirdPluginModule:
+        case kZdspServerModule:
+        case kStreamMediaModule: serverUninstall(); break;
         case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207: openApiUninstall(); break;
-        case kSacId: sacUninstall(); break;
-        case kMdbId: mdbUninstall(); break;
-        case kClientId: clientUninstall(); break;
-        case kAgentId: agentUninstall(); break;
+        case kSacModule: sacUninstall(); break;
+        case kMdbModule: mdbUninstall(); break;
+        case kClientModule: clientUninstall(); break;
+        case kAgentModule: agentUninstall(); break;
         default: break;
     }
     // Common tail for every id: the module's folder goes, whatever its own steps did.
@@ -134,9 +119,9 @@ void CADSComponent::installing() {
     SETUP_LOG_NAME("SetUp::CADSComponent::installing");
     SLOG("start installing component[%d]", id_);
     switch (id_) {
-        case kDatabaseId: databaseInstalling(); break;
-        case kAdsId: adsInstalling(); break;
-        case kAgentId: agentInstalling(); break;
+        case kDatabaseModule: databaseInstalling(); break;
+        case kAdsModule: adsInstalling(); break;
+        case kAgentModule: agentInstalling(); break;
         default: break;
     }
 }
@@ -145,10 +130,10 @@ void CADSComponent::installed() {
     SETUP_LOG_NAME("SetUp::CADSComponent::installed");
     SLOG("start installed component[%d]", id_);
     switch (id_) {
-        case kDatabaseId: databaseInstalled(); break;
-        case kDbUpgradeId: DBUpgradeInstalled(); break;
-        case kAdsId: adsInstalled(); break;
-        case kAgentId: agentInstalled(); break;
+        case kDatabaseModule: databaseInstalled(); break;
+        case kDbUpgradeModule: DBUpgradeInstalled(); break;
+        case kAdsModule: adsInstalled(); break;
+        case kAgentModule: agentInstalled(); break;
         default: break;
     }
 }

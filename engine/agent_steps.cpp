@@ -1,12 +1,9 @@
 #include "engine/agent_steps.h"
 
 #include "components/component.h"
+#include "foundation/module_ids.h"
 
 namespace SetUp::AgentSteps {
-
-namespace {
-constexpr int kAgentModule = 103;
-}  // namespace
 
 void start(const std::string& installPath, bool launchGui) {
     CComponent(kAgentModule, installPath).StartAgentAfterSetup(launchGui);

@@ -12,6 +12,7 @@
 #include "components/component_imp.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
+#include "foundation/module_ids.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 #include "foundation/tip_presenter.h"
@@ -49,9 +50,6 @@ constexpr ModuleArchive kModuleArchives[] = {
     {301, "mdb.7z", "\\ZOR Servers\\StorageAccessComponent\\mdb", 502},
 };
 
-constexpr int kDatabaseModule = 0;
-constexpr int kUpgradeToolModule = 1;
-constexpr int kClientModule = 101;
 constexpr int kUpgradeState = 3;
 constexpr const char* kComponentLogFolder = "/installation log";
 
@@ -133,7 +131,7 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
     }
     std::optional<ModuleArchive> row = moduleArchive(moduleId);
     if (!row) return true;
-    if (moduleId == kUpgradeToolModule && installedState != kUpgradeState) return true;
+    if (moduleId == kDbUpgradeModule && installedState != kUpgradeState) return true;
     if (moduleId == kClientModule && config.productType() != PT_Client) return true;
 
     // The database archive comes staged by the nested ADS installer (extract false) or, when this

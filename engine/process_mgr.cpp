@@ -28,6 +28,7 @@
 #include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
+#include "foundation/module_ids.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 #include "foundation/shortcuts.h"
@@ -61,17 +62,10 @@ const FeatureModules kFeatureModules[] = {
     {kFeatureSac, {301, 300}},
 };
 
-constexpr int kDatabaseModule = 0;
-constexpr int kWebServiceModule = 5;
-constexpr int kAgentModule = 103;
-constexpr int kClientModule = 101;
-constexpr int kStreamModule = 102;
-constexpr int kLastPlatformModule = 10;
 constexpr int kUpgradeState = 3;
 constexpr uint16_t kDatabasePort = 5432;
 constexpr const char* kKeyUnpackFailed = "moduleunpackfailed";
 constexpr const char* kKeyExtracting = "IsDecompressedsuNCfHTuG";  // "Extracting %s..."
-constexpr int kAdsModule = 4;
 
 // The server platform's parallel groups (the database group is modules 0 and 1).
 const std::vector<int> kDatabaseGroup = {0, 1};
@@ -79,7 +73,9 @@ const std::vector<int> kServerGroup1 = {2, 5, 6, 7, 8};
 const std::vector<int> kServerGroup2 = {3, 9, 10, 4, 103};
 
 // Archives the nested ADS installer stages in the temporary folder instead of the module unpack.
-bool isStagedModule(int moduleId) { return moduleId == 0 || moduleId == 1 || moduleId == 4 || moduleId == 103; }
+bool isStagedModule(int moduleId) {
+    return moduleId == kDatabaseModule || moduleId == kDbUpgradeModule || moduleId == kAdsModule || moduleId == kAgentModule;
+}
 
 constexpr const char* kSessionManagerKey = "\\SYSTEM\\CurrentControlSet\\Control\\Session Manager";
 constexpr const char* kPendingRenames = "PendingFileRenameOperations";
@@ -143,7 +139,7 @@ std::vector<int> installedFeatures(int productType, const std::vector<int>& modu
         for (int module : modules) {
             if (module >= 0 && module <= kLastPlatformModule) features.insert(kFeaturePlatform);
             if (module == kClientModule) features.insert(kFeatureClient);
-            if (module == kStreamModule) features.insert(kFeatureStream);
+            if (module == kStreamMediaModule) features.insert(kFeatureStream);
         }
         return {features.begin(), features.end()};
     }

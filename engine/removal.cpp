@@ -23,6 +23,7 @@
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
+#include "foundation/module_ids.h"
 #include "foundation/outside_value.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -61,7 +62,6 @@ constexpr const char* kQvPlayerCache = "C:\\Users\\Public\\EXQvPlayer";
 constexpr const char* kWatchdogNames[] = {"TendAgentGUI.exe", "WatchDog.exe", "Watchdog.exe"};
 constexpr const wchar_t* kPlayerGroup = L"QvPlayer";
 constexpr int kDeleteTries = 5;
-constexpr int kAgentModule = 103;
 constexpr DWORD kDeleteRetryMs = 100;
 
 std::string readXmlText(const std::string& file, std::initializer_list<const char*> names) {
