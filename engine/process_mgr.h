@@ -15,34 +15,13 @@
 #include <vector>
 
 #include "engine/install_journal.h"
+#include "engine/install_plan.h"
 
 namespace SetUp {
 
 class CRegeditInfo;
 class CComponentImp;
 class CMenuAndDesk;
-
-// What the machine already holds that changes how a selection expands into modules.
-struct FeatureFacts {
-    bool platformWithSys = false;         // the server platform is installed and the service "SYS" exists
-    bool sacInstalled = false;            // the storage access product is installed
-    bool streamServiceBesideHost = false; // (server platform or OpenAPI installed) and the streaming service exists
-};
-
-// Feature ids of a selection.
-enum FeatureId : int {
-    kFeaturePlatform = 9,
-    kFeatureOpenApi = 10,
-    kFeatureAds = 11,
-    kFeatureStream = 12,
-    kFeatureClient = 13,
-    kFeatureSac = 14,
-};
-
-// Module ids of the selection in order (duplicates kept), given the machine's facts.
-std::vector<int> expandFeatures(const std::vector<int>& features, const FeatureFacts& facts);
-// The features a product's installed modules stand for (repair and modify).
-std::vector<int> installedFeatures(int productType, const std::vector<int>& modules);
 
 // The text of an element of a settings file that names a folder (the database folder, deleted on
 // removal), passed through the check of outside paths: a refused value ends the run.
