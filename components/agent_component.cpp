@@ -13,6 +13,7 @@
 #include "base/unique_handle.h"
 #include "components/agent_services.h"
 #include "components/component.h"
+#include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
@@ -47,7 +48,6 @@ constexpr const char* kServicesDir = "\\Services\\";
 constexpr const char* kOldServicesDir = "\\Services_Pro\\";
 constexpr const char* kWebServiceDir = "\\ZOR Servers\\Web Service\\Nginx";
 
-constexpr const char* kAgentService = "TendAgent";
 constexpr const char* kOldAgentService = "wds";
 constexpr const char* kAgentImage = "\"TendAgent.exe\"";
 constexpr const char* kAgentProgram = "\\TendAgent.exe";
@@ -115,7 +115,7 @@ void moveOldLayout(const std::string& root, const AgentPaths& paths) {
 }
 
 void stopAgentProcesses(const CComponentImp& component, const AgentPaths& paths) {
-    CComponentImp::UninstallService(kAgentService);
+    CComponentImp::UninstallService(kAgentServiceName);
     component.KillProcessByName(kAgentImage, paths.agent + kAgentProgram);
 }
 
@@ -191,7 +191,7 @@ void endProcesses(const char* image, int attempts) {
 
 DWORD agentState() {
     SERVICE_STATUS status = {};
-    if (!Base::CServerManager::instance().queryServiceStatus(kAgentService, status)) return 0;
+    if (!Base::CServerManager::instance().queryServiceStatus(kAgentServiceName, status)) return 0;
     return status.dwCurrentState;
 }
 
@@ -226,7 +226,7 @@ void CComponent::agentInstalled() {
     const int productType = CProductConfig::instance().productType();
     if (productType != PT_SAC && Base::pathExists(paths.gui + kGuiSettings)) SetLanguageActive(paths.gui + kGuiSettings);
     RunScriptInDir(kInstallScript, "", paths.agent, "");
-    if (hotSpare(installMode())) Base::CServerManager::instance().setStartType(kAgentService, false);
+    if (hotSpare(installMode())) Base::CServerManager::instance().setStartType(kAgentServiceName, false);
     if (productType != PT_SAC && productType != PT_OpenAPI) CopyFileAndWait(paths.gui + kGuiSettings, root_ + kOldGuiSettingsCopy);
 }
 
@@ -234,7 +234,7 @@ void CComponent::agentUninstall() {
     const AgentPaths paths(root_);
     stopAgentProcesses(*this, paths);
     RunScript(paths.gui, kGuiUninstallScript);
-    Base::CServerManager::instance().stopService(kAgentService);
+    Base::CServerManager::instance().stopService(kAgentServiceName);
     RunScriptInDir(kUninstallScript, "", paths.agent, "");
     endProcesses(kGuardImage, kGuardAttempts);
     (void)Base::deletePath(root_ + kOldAgentDirForDeletion, false);
@@ -257,7 +257,7 @@ bool CComponent::StartWatchDog() const {
     RunScript(agent, kStartScript);
     if (agentState() == kServiceRunning) return true;
     SLOG_TEXT("start TendAgent Service once again again...");
-    Base::CServerManager::instance().startService(kAgentService);
+    Base::CServerManager::instance().startService(kAgentServiceName);
     if (agentState() == kServiceRunning) return true;
     SLOG_TEXT("start TendAgent Service failed...");
     presentTip(translate(kKeyStartFailed));
@@ -275,7 +275,7 @@ void CComponent::StopWatchDog() const {
     RunScript(agent, kStopScript);
     if (agentState() == kServiceStopped) return;
     SLOG_TEXT("stop TendAgent Service once again again...");
-    Base::CServerManager::instance().stopService(kAgentService);
+    Base::CServerManager::instance().stopService(kAgentServiceName);
     if (agentState() == kServiceStopped) return;
     SLOG_TEXT("stop TendAgent Service failed...");
 }
@@ -303,14 +303,14 @@ void CComponent::StartAgentAfterSetup(bool launchGui) const {
     const bool spare = hotSpare(installMode());
     bool started = false;
     if (config.productType() == PT_OpenAPI) {
-        if (services.serviceExists(kAgentService) && !spare) {
+        if (services.serviceExists(kAgentServiceName) && !spare) {
             started = StartWatchDog();
         } else if (installTypeRecordExists(config.installType(PT_FULL)) &&
                    services.serviceExists(StreamServiceName(config.brandType(), false)) && spare) {
             RunScript(root_ + kWebServiceDir, kStartScript);
         }
     } else if (config.productType() == PT_SAC) {
-        if (services.serviceExists(kAgentService) && !spare) started = StartWatchDog();
+        if (services.serviceExists(kAgentServiceName) && !spare) started = StartWatchDog();
     }
     if (launchGui && started) openAgentGui();
 }
@@ -337,7 +337,7 @@ void CComponent::StartWatchDogService() const {
 
 void CComponent::RefreshSupervisedServices() const {
     SETUP_LOG_NAME("SetUp::CComponent::RefreshSupervisedServices");
-    if (!Base::CServerManager::instance().serviceExists(kAgentService)) return;
+    if (!Base::CServerManager::instance().serviceExists(kAgentServiceName)) return;
     writeSupervisedServices(root_, serviceProbe());
     // A running agent would go on watching what was removed until it reads the list again.
     if (agentState() != kServiceRunning) return;

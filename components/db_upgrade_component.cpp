@@ -18,6 +18,7 @@
 #include "components/component.h"
 #include "components/job_control.h"
 #include "components/server_steps.h"
+#include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
@@ -50,7 +51,6 @@ constexpr const char* kReinstallCode = "6";  // the earlier attempt asked for a 
 
 // Servers that hold the database open, and where their images live.
 constexpr const char* kOldAgentBefore = "1.05.000";
-constexpr const char* kAgentService = "TendAgent";
 constexpr const char* kOldAgentService = "wds";
 constexpr const char* kPlatformServicesAfterAgent[] = {"ZOR", "nginx"};
 constexpr const char* kPlatformServicesAfterStream[] = {"3rd Party Device Access Gateway", "KPS", "SWMS", "ZDSPServer",
@@ -158,7 +158,7 @@ std::string UpgradeRun::earlierAttempt() {
 
 void UpgradeRun::stopServers() {
     Base::CServerManager& services = Base::CServerManager::instance();
-    services.stopService(versionBefore(component_.previousVersion(), kOldAgentBefore) ? kOldAgentService : kAgentService);
+    services.stopService(versionBefore(component_.previousVersion(), kOldAgentBefore) ? kOldAgentService : kAgentServiceName);
     if (adsProduct_) {
         services.stopService(kAdsService);
         return;

@@ -24,6 +24,7 @@
 #include "engine/ads_staging.h"
 #include "engine/installed_state.h"
 #include "engine/payload.h"
+#include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
 #include "foundation/install_log.h"
@@ -57,7 +58,6 @@ bool isStagedModule(int moduleId) {
 
 constexpr const char* kSessionManagerKey = "\\SYSTEM\\CurrentControlSet\\Control\\Session Manager";
 constexpr const char* kPendingRenames = "PendingFileRenameOperations";
-constexpr const char* kAgentService = "TendAgent";
 
 // The nested installers of a platform installation: the client's, given the installation root,
 // and the ADS product's, which stages the ADS family's archives in the temporary folder when given
@@ -554,8 +554,8 @@ void CProcessMgr::initDatabaseStep(const std::string& path) {
 
 void CProcessMgr::startAgentService(const std::string& path) {
     if (isCancelled()) return;
-    if (Base::CServerManager::instance().serviceExists(kAgentService)) {
-        setStatusText(Base::formatWide(translate("StartTheSServiceBamJzpDv").c_str(), Base::toWide(kAgentService).c_str()));
+    if (Base::CServerManager::instance().serviceExists(kAgentServiceName)) {
+        setStatusText(Base::formatWide(translate("StartTheSServiceBamJzpDv").c_str(), Base::toWide(kAgentServiceName).c_str()));
         CComponent(kDatabaseModule, path).StartWatchDogService();
     }
     progressStep();

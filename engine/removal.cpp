@@ -20,6 +20,7 @@
 #include "engine/installed_state.h"
 #include "engine/process_mgr.h"
 #include "engine/protected_folders.h"
+#include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
@@ -54,7 +55,6 @@ constexpr const char* kSacConfigXml = "\\Config.xml";
 constexpr const char* kLegacyFolderBefore = "1.03.000";
 constexpr const char* kSysStorageSince = "1.04.000";
 
-constexpr const char* kAgentService = "TendAgent";
 constexpr const char* kWebService = "nginx";  // the platform's web server
 constexpr const char* kNginxFolder = "\\ZOR Servers\\Web Service\\Nginx";
 constexpr const char* kNginxConf = "\\conf\\nginx.conf";
@@ -178,7 +178,7 @@ void CProcessMgr::stopRunningProcesses(const std::string& path) {
     const int type = CProductConfig::instance().productType();
     if (type == PT_FULL || type == PT_ADS || type == PT_OpenAPI || type == PT_SAC) {
         Base::CServerManager& services = Base::CServerManager::instance();
-        if (services.serviceExists(kAgentService)) services.stopService(kAgentService);
+        if (services.serviceExists(kAgentServiceName)) services.stopService(kAgentServiceName);
     }
     if (type == PT_OpenAPI && ServerSteps::serviceRunning(kWebService)) {
         SLOG("web service %s is running: started again at the end of the job", kWebService);

@@ -13,6 +13,7 @@
 #include "base/service_control.h"
 #include "base/text.h"
 #include "base/xml_settings.h"
+#include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
@@ -34,7 +35,6 @@ constexpr const char* kAgentGuiFolder = "/ZOR Servers/TendAgent/TendAgentGUI";
 constexpr const char* kWebIcon = "\\ZOR Servers\\Web Service\\www\\Web Client.ico";
 constexpr const char* kSacWebIcon = "\\ZOR Servers\\StorageAccessComponent\\sac\\SAC Web Client.ico";
 constexpr const char* kWebServiceName = "nginx";
-constexpr const char* kAgentServiceName = "TendAgent";
 constexpr const wchar_t* kLoopbackAddress = L"http://127.0.0.1:%d";
 
 constexpr const char* kKeyClient = "zelproclient";

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/install_checks.h"
 #include "engine/process_mgr.h"
+#include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr const char* kPlayerExe = "QvPlayer.exe";
-constexpr const char* kAgentGuiExe = "TendAgentGUI.exe";
 
 std::wstring formatKey(const char* key, const std::wstring& argument) {
     return Base::formatWide(SetUp::translate(key).c_str(), argument.c_str());
@@ -50,7 +50,7 @@ std::wstring maintenanceBlocker(int productType, int action, const MaintenancePr
     if (!message.empty()) return message;
     if (probes.watchdogRunning && probes.watchdogRunning()) {
         const char* setupLogName_ = logName;
-        SLOG("%s is running...", kAgentGuiExe);
+        SLOG("%s is running...", SetUp::kAgentGuiImage);
         return SetUp::translate("PleaseCloseTheGuardDiXSGVost");
     }
     // Packages built on the platform must go before the platform changes shape or goes away.
@@ -67,7 +67,7 @@ std::wstring upgradeBlocker(int productType, const MaintenanceProbes& probes) {
     if (!message.empty()) return message;
     if (probes.watchdogRunning && probes.watchdogRunning()) {
         if (productType == SetUp::PT_FULL) return SetUp::translate("PleaseCloseTheGuardDiXSGVost");
-        return formatKey("CCCHECK", Base::toWide(kAgentGuiExe));
+        return formatKey("CCCHECK", Base::toWide(SetUp::kAgentGuiImage));
     }
     return L"";
 }

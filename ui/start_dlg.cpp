@@ -18,6 +18,7 @@
 #include "base/xml_settings.h"
 #include "engine/installed_state.h"
 #include "engine/process_mgr.h"
+#include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
@@ -50,9 +51,7 @@ constexpr const wchar_t* kRoamingFolder = L"\\AppData\\Roaming\\";
 constexpr const char* kPlatformStorageXml = "\\ZOR Servers\\SYS\\maintain\\Storage.xml";
 constexpr const wchar_t* kDatabaseUnderRoot = L"\\ZOR Servers\\PGData";
 constexpr const char* kPlayerProcess = "QvPlayer.exe";
-constexpr const char* kAgentGuiProcess = "TendAgentGUI.exe";
 constexpr const char* kPlatformService = "SYS";
-constexpr const char* kAgentService = "TendAgent";
 
 // Installation modes recorded in the installation state.
 constexpr int kModeNormal = 0;
@@ -171,8 +170,9 @@ std::string platformInstallLocation() {
     const std::string key = std::string(SetUp::RegeditNames::kUninstallBase) + guid;
     using Base::Registry::View;
     for (View view : {View::Bits64, View::Bits32}) {
-        const std::optional<std::wstring> value = Base::Registry::readString(
-            HKEY_LOCAL_MACHINE, key, SetUp::RegeditNames::kInstallLocation, view, SetUp::kRecordValueMaxBytes - sizeof(wchar_t));
+        const std::optional<std::wstring> value =
+            Base::Registry::readString(HKEY_LOCAL_MACHINE, key, SetUp::RegeditNames::kInstallLocation, view,
+                                       SetUp::kRecordValueMaxBytes - sizeof(wchar_t));
         if (!value) continue;
         const std::wstring text = value->substr(0, value->find(L'\0'));  // up to its first terminator
         if (!text.empty())
@@ -451,7 +451,8 @@ void CStartDlg::offerExistingServerLocation() {
         if (!hasPlatform && !hasOpenApi) return;
         Base::CServerManager& services = Base::CServerManager::instance();
         // The storage access component joins the installation that owns the agent.
-        const bool takePlatform = services.serviceExists(kPlatformService) || !services.serviceExists(kAgentService);
+        const bool takePlatform =
+            services.serviceExists(kPlatformService) || !services.serviceExists(SetUp::kAgentServiceName);
         location = records.installLocation(takePlatform ? SetUp::PT_FULL : SetUp::PT_OpenAPI, HKEY_LOCAL_MACHINE);
     }
     if (location.empty()) return;
@@ -547,8 +548,8 @@ bool CStartDlg::productPreChecks() {
     case SetUp::PT_ADS:
     case SetUp::PT_OpenAPI:
     case SetUp::PT_SAC:
-        if (SetUp::ProcessKiller::isProcessRunning(kAgentGuiProcess)) {
-            SLOG("%s is running...", kAgentGuiProcess);
+        if (SetUp::ProcessKiller::isProcessRunning(SetUp::kAgentGuiImage)) {
+            SLOG("%s is running...", SetUp::kAgentGuiImage);
             tip(SetUp::translate("PleaseCloseTheGuardDiXSGVost"));
             return false;
         }
