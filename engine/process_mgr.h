@@ -144,8 +144,6 @@ public:
     static bool isWatchdogRunning();
     static void stopWatchdogProcesses();
 
-    // Ports in the settings files under installPath (80 and 443 when missing).
-
     void setInstallPath(const std::string& path) { installPath_ = path; }
     void setDataPath(const std::string& path) { dataPath_ = path; }
     int currentStep() const;
