@@ -6,14 +6,16 @@
 #   bench/run.sh [--runs N] [--warmup N] [--profile auto|always|never]
 # With --scale it measures how our cost grows with the payload instead (bench/README.md):
 #   bench/run.sh --scale [--runs N] [--sizes "10 100 1000"] [--shapes "few many"] [--pack "<7z switches>"]
-#                [--no-cancel] [--breakdown-from MB] [--x64]
-# --x64 measures the x86-64 build even where 32-bit code runs.
+#                [--no-cancel] [--breakdown-from MB] [--compare-pack "<7z switches>"] [--nsis-up-to MB] [--x64]
+# --compare-pack also times the unpack of the payload packed with other switches in the breakdown;
+# --nsis-up-to: makensis packs on one thread (minutes per 100 MB): larger NSIS peers are not built
+# (100 by default); --x64 measures the x86-64 build even where 32-bit code runs.
 # Not part of the tests: it asserts nothing and takes minutes (the 1 GB rows most of an hour).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-runs="" warmup=1 profile=auto scale=0 force_x64=0 sizes="10 100 1000" shapes="few many" cancel=1 breakdown_from=1000
+runs="" warmup=1 profile=auto scale=0 force_x64=0 compare_pack="" nsis_up_to=100 sizes="10 100 1000" shapes="few many" cancel=1 breakdown_from=1000
 # The switches the build packs module archives with (resources/resources.cmake).
 pack="$(sed -n 's/^set(SETUP_ARCHIVE_7Z_SWITCHES "\(.*\)")$/\1/p' resources/resources.cmake)"
 while [ $# -gt 0 ]; do
@@ -28,8 +30,10 @@ while [ $# -gt 0 ]; do
     --no-cancel) cancel=0; shift ;;
     --breakdown-from) breakdown_from="$2"; shift 2 ;;
     --x64) force_x64=1; shift ;;
+    --compare-pack) compare_pack="$2"; shift 2 ;;
+    --nsis-up-to) nsis_up_to="$2"; shift 2 ;;
     *) echo "usage: bench/run.sh [--runs N] [--warmup N] [--profile auto|always|never]" >&2
-       echo "       bench/run.sh --scale [--runs N] [--sizes \"10 100 1000\"] [--shapes \"few many\"] [--pack \"<7z switches>\"] [--no-cancel] [--breakdown-from MB] [--x64]" >&2
+       echo "       bench/run.sh --scale [--runs N] [--sizes \"10 100 1000\"] [--shapes \"few many\"] [--pack \"<7z switches>\"] [--no-cancel] [--breakdown-from MB] [--compare-pack \"<7z switches>\"] [--nsis-up-to MB] [--x64]" >&2
        exit 2 ;;
   esac
 done
@@ -111,21 +115,25 @@ if [ "$scale" = 1 ]; then
       # The client's module as the build packs it, with the payload added in the module's switches.
       cp "$dir/payload/modules/Client.7z" "$work/module.7z"
       (cd "$work/payload" && 7zz a -t7z $pack -bd -bso0 "$work/module.7z" data)
-      # makensis packs with one thread: where its installer cannot run here, it is built for its
-      # size up to 100 MB only.
+      # makensis packs with one thread: it is built up to --nsis-up-to MB only.
       peer_nsis="$nsis_target"
-      if [ -n "$nsis_unavailable" ] && [ "$size" -gt 100 ]; then peer_nsis=none; fi
+      [ "$size" -le "$nsis_up_to" ] || peer_nsis=none
       bench/peers/build-scale-peers.sh "$work/payload" "$work/peers" "$peer_nsis" "$msi_arch" >&2
       nsis_exe="$work/peers/scale_nsis.exe"
       [ -f "$nsis_exe" ] || nsis_exe=""
       nsis_reason="$nsis_unavailable"
-      [ -n "$nsis_exe" ] || nsis_reason="${nsis_unavailable:-n/a}; not built above 100 MB"
-      breakdown=0
+      [ -n "$nsis_exe" ] || nsis_reason="n/a: not built above $nsis_up_to MB (makensis packs on one thread)"
+      breakdown=0 compare=""
       [ "$size" -ge "$breakdown_from" ] && breakdown=1
+      if [ "$breakdown" = 1 ] && [ -n "$compare_pack" ]; then
+        cp "$dir/payload/modules/Client.7z" "$work/compare.7z"
+        (cd "$work/payload" && 7zz a -t7z $compare_pack -bd -bso0 "$work/compare.7z" data)
+        compare="$work/compare.7z"
+      fi
       SETUP_WINE_PREFIX="$prefix" SETUP_WINE_GUI=1 SETUP_EXE="$root/$dir/products/Client-brand0/setup.exe" \
       BENCH_ARCHIVE="$work/module.7z" BENCH_PAYLOAD_DIR="$work/payload" BENCH_MSI="$work/peers/scale.msi" \
       BENCH_NSIS_EXE="$nsis_exe" BENCH_NSIS_UNAVAILABLE="$nsis_reason" BENCH_LABEL="$label" BENCH_RUNS="$runs" \
-      BENCH_CANCEL="$cancel" BENCH_BREAKDOWN="$breakdown" \
+      BENCH_CANCEL="$cancel" BENCH_BREAKDOWN="$breakdown" BENCH_COMPARE_ARCHIVE="$compare" BENCH_COMPARE_PACK="$compare_pack" \
         tools/wine-run.sh "$root/$dir/bench/bench_scale.exe"
       rm -rf "$work"
     done

@@ -9,9 +9,18 @@
 
 namespace Bench {
 
-// image: our setup.exe carrying the archive; deploy: our deployment times; stages: per run, the
-// seconds after "Install Now" of the installing page, the bar at each fifth, the finish page.
-void printBreakdown(const std::string& label, int runs, const std::string& image, const std::string& archive,
-                    const std::string& payloadDir, const Series& deploy, const std::vector<std::vector<double>>& stages);
+struct BreakdownInput {
+    std::string label;
+    int runs = 3;
+    std::string image;       // our setup.exe carrying the archive
+    std::string archive;     // that archive
+    std::string payloadDir;  // the payload folder
+    std::string compareArchive, comparePack;  // the same payload packed otherwise, and how ("": none)
+    Series deploy;           // our deployment times
+    // Per run, seconds after "Install Now": the installing page, the bar at each fifth, the finish page.
+    std::vector<std::vector<double>> stages;
+};
+
+void printBreakdown(const BreakdownInput& input);
 
 }  // namespace Bench

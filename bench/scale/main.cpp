@@ -10,6 +10,7 @@
 //   BENCH_LABEL          the size and shape, first column of every row
 //   BENCH_RUNS           timed runs per figure (3)
 //   BENCH_CANCEL=1       also the cancel rows; BENCH_BREAKDOWN=1 also where our time goes
+//   BENCH_COMPARE_ARCHIVE, BENCH_COMPARE_PACK: the payload packed otherwise, and how (breakdown)
 #include <windows.h>
 
 #include <cstdio>
@@ -30,7 +31,7 @@ namespace {
 using Bench::Series;
 
 struct Settings {
-    std::string image, archive, payloadDir, msi, nsis, nsisUnavailable, peerDir, label;
+    std::string image, archive, payloadDir, msi, nsis, nsisUnavailable, peerDir, label, compareArchive, comparePack;
     int runs = 3;
     bool cancel = false, breakdown = false;
 };
@@ -53,6 +54,8 @@ Settings readSettings() {
     s.runs = std::max(1, std::atoi(env("BENCH_RUNS", "3").c_str()));
     s.cancel = env("BENCH_CANCEL") == "1";
     s.breakdown = env("BENCH_BREAKDOWN") == "1";
+    s.compareArchive = E2E::windowsPathFromEnv("BENCH_COMPARE_ARCHIVE");
+    s.comparePack = env("BENCH_COMPARE_PACK");
     return s;
 }
 
@@ -201,7 +204,9 @@ int main() {
         }
     }
 
-    if (s.breakdown) Bench::printBreakdown(s.label, s.runs, ours, s.archive, s.payloadDir, oursFigures.deploy, stages);
+    if (s.breakdown)
+        Bench::printBreakdown({s.label, s.runs, ours, s.archive, s.payloadDir, s.compareArchive, s.comparePack,
+                               oursFigures.deploy, stages});
     std::fflush(stdout);
     DeleteFileW(std::wstring(ours.begin(), ours.end()).c_str());
     return 0;
