@@ -6,16 +6,16 @@
 #   bench/run.sh [--runs N] [--warmup N] [--profile auto|always|never]
 # With --scale it measures how our cost grows with the payload instead (bench/README.md):
 #   bench/run.sh --scale [--runs N] [--sizes "10 100 1000"] [--shapes "few many"] [--pack "<7z switches>"]
-#                [--no-cancel] [--breakdown-from MB] [--compare-pack "<7z switches>"] [--nsis-up-to MB] [--x64]
+#                [--no-cancel] [--breakdown-from MB] [--compare-pack "<7z switches>"] [--nsis-up-to MB] [--cancel-runs N] [--x64]
 # --compare-pack also times the unpack of the payload packed with other switches in the breakdown;
 # --nsis-up-to: makensis packs on one thread (minutes per 100 MB): larger NSIS peers are not built
-# (100 by default); --x64 measures the x86-64 build even where 32-bit code runs.
+# (100 by default); --cancel-runs: runs per cancel point (--runs by default); --x64 measures the x86-64 build even where 32-bit code runs.
 # Not part of the tests: it asserts nothing and takes minutes (the 1 GB rows most of an hour).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-runs="" warmup=1 profile=auto scale=0 force_x64=0 compare_pack="" nsis_up_to=100 sizes="10 100 1000" shapes="few many" cancel=1 breakdown_from=1000
+runs="" warmup=1 profile=auto scale=0 force_x64=0 compare_pack="" nsis_up_to=100 cancel_runs="" sizes="10 100 1000" shapes="few many" cancel=1 breakdown_from=1000
 # The switches the build packs module archives with (resources/resources.cmake).
 pack="$(sed -n 's/^set(SETUP_ARCHIVE_7Z_SWITCHES "\(.*\)")$/\1/p' resources/resources.cmake)"
 while [ $# -gt 0 ]; do
@@ -32,8 +32,9 @@ while [ $# -gt 0 ]; do
     --x64) force_x64=1; shift ;;
     --compare-pack) compare_pack="$2"; shift 2 ;;
     --nsis-up-to) nsis_up_to="$2"; shift 2 ;;
+    --cancel-runs) cancel_runs="$2"; shift 2 ;;
     *) echo "usage: bench/run.sh [--runs N] [--warmup N] [--profile auto|always|never]" >&2
-       echo "       bench/run.sh --scale [--runs N] [--sizes \"10 100 1000\"] [--shapes \"few many\"] [--pack \"<7z switches>\"] [--no-cancel] [--breakdown-from MB] [--compare-pack \"<7z switches>\"] [--nsis-up-to MB] [--x64]" >&2
+       echo "       bench/run.sh --scale [--runs N] [--sizes \"10 100 1000\"] [--shapes \"few many\"] [--pack \"<7z switches>\"] [--no-cancel] [--breakdown-from MB] [--compare-pack \"<7z switches>\"] [--nsis-up-to MB] [--cancel-runs N] [--x64]" >&2
        exit 2 ;;
   esac
 done
@@ -134,6 +135,7 @@ if [ "$scale" = 1 ]; then
       BENCH_ARCHIVE="$work/module.7z" BENCH_PAYLOAD_DIR="$work/payload" BENCH_MSI="$work/peers/scale.msi" \
       BENCH_NSIS_EXE="$nsis_exe" BENCH_NSIS_UNAVAILABLE="$nsis_reason" BENCH_LABEL="$label" BENCH_RUNS="$runs" \
       BENCH_CANCEL="$cancel" BENCH_BREAKDOWN="$breakdown" BENCH_COMPARE_ARCHIVE="$compare" BENCH_COMPARE_PACK="$compare_pack" \
+      BENCH_CANCEL_RUNS="${cancel_runs:-$runs}" \
         tools/wine-run.sh "$root/$dir/bench/bench_scale.exe"
       rm -rf "$work"
     done

@@ -198,12 +198,19 @@ CancelResult runOursCancel(const std::string& exe, const Deployment& deployment,
     cancel.pressedAt = secondsSince(installNow);
     E2E::clickControl(installing, kCancelButton);
     HWND question = waitForBoxSaying(process, "Confirm to cancel installation?", kPageTimeoutMs);
-    if (!question) return {"failed: no question after Cancel"};
+    if (!question) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no question after Cancel"};
     const auto confirmed = Clock::now();
     E2E::clickControl(question, IDOK);
     // The message comes after the rollback's last clean-up: the machine is as it was while it shows.
-    HWND cancelled = waitForBoxSaying(process, "Installation cancelled", kJobTimeoutMs);
-    if (!cancelled) return {"failed: no \"Installation cancelled\" message"};
+    // A job that ended while the question was open goes on to its finish page instead.
+    HWND cancelled = nullptr;
+    E2E::waitUntil(
+        [&] {
+            cancelled = waitForBoxSaying(process, "Installation cancelled", 0);
+            return cancelled || waitForWindowWith(process, 1123, 0) || !process.running();
+        },
+        kJobTimeoutMs);
+    if (!cancelled) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no \"Installation cancelled\" message"};
     cancel.latency = secondsSince(confirmed);
     cancel.residue = residue();
     E2E::clickControl(cancelled, IDCANCEL);

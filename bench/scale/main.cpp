@@ -9,7 +9,8 @@
 //   BENCH_PEER_DIR       where the peers install the payload folder (Windows path)
 //   BENCH_LABEL          the size and shape, first column of every row
 //   BENCH_RUNS           timed runs per figure (3)
-//   BENCH_CANCEL=1       also the cancel rows; BENCH_BREAKDOWN=1 also where our time goes
+//   BENCH_CANCEL=1       also the cancel rows, BENCH_CANCEL_RUNS runs each (BENCH_RUNS by default)
+//   BENCH_BREAKDOWN=1    also where our time goes
 //   BENCH_COMPARE_ARCHIVE, BENCH_COMPARE_PACK: the payload packed otherwise, and how (breakdown)
 #include <windows.h>
 
@@ -32,7 +33,7 @@ using Bench::Series;
 
 struct Settings {
     std::string image, archive, payloadDir, msi, nsis, nsisUnavailable, peerDir, label, compareArchive, comparePack;
-    int runs = 3;
+    int runs = 3, cancelRuns = 3;
     bool cancel = false, breakdown = false;
 };
 
@@ -53,6 +54,7 @@ Settings readSettings() {
     s.label = env("BENCH_LABEL", "payload");
     s.runs = std::max(1, std::atoi(env("BENCH_RUNS", "3").c_str()));
     s.cancel = env("BENCH_CANCEL") == "1";
+    s.cancelRuns = std::max(1, std::atoi(env("BENCH_CANCEL_RUNS", std::to_string(s.runs).c_str()).c_str()));
     s.breakdown = env("BENCH_BREAKDOWN") == "1";
     s.compareArchive = E2E::windowsPathFromEnv("BENCH_COMPARE_ARCHIVE");
     s.comparePack = env("BENCH_COMPARE_PACK");
@@ -172,7 +174,7 @@ int main() {
                 Series latency;
                 std::string bars, residues;
                 size_t clean = 0, checked = 0, late = 0;
-                for (int run = 1; run <= s.runs; ++run) {
+                for (int run = 1; run <= s.cancelRuns; ++run) {
                     std::fprintf(stderr, "bench_scale: %s: cancel at %.0f %%, run %d\n", s.label.c_str(), fraction * 100,
                                  run);
                     const Bench::CancelResult cancel = Bench::runOursCancel(
