@@ -201,7 +201,12 @@ int main() {
                 std::printf("%-13s %-24s %-24s bar at press: %s%%; residue: %zu of %zu runs clean%s\n", s.label.c_str(),
                             figure, cell(latency, 2).c_str(), bars.empty() ? "-" : bars.c_str(), clean, checked,
                             late ? ("; " + std::to_string(late) + " run(s) ended before the press").c_str() : "");
-                if (!residues.empty()) std::printf("%s", residues.substr(0, 2000).c_str());
+                // The first residue found, its first lines (the rest is more of the same folder).
+                for (size_t at = 0, shown = 0; at < residues.size() && shown < 12; ++shown) {
+                    const size_t end = residues.find('\n', at);
+                    std::printf("%-13s   residue: %s\n", s.label.c_str(), residues.substr(at, end - at).c_str());
+                    at = end == std::string::npos ? residues.size() : end + 1;
+                }
             }
         }
     }
