@@ -165,6 +165,7 @@ int main() {
     row(s, "installer size", kib(ours), kib(s.msi), kib(s.nsis), sizeRatio);
     std::printf("%-13s payload: %.1f MiB in %zu files\n", s.label.c_str(),
                 static_cast<double>(oursDeployment.bytes()) / 1048576, oursDeployment.files());
+    std::fflush(stdout);  // each part as soon as it is measured: the large payloads take long
 
     if (s.cancel) {
         if (!oursFigures.deploy.measured()) {
@@ -207,6 +208,7 @@ int main() {
                     std::printf("%-13s   residue: %s\n", s.label.c_str(), residues.substr(at, end - at).c_str());
                     at = end == std::string::npos ? residues.size() : end + 1;
                 }
+                std::fflush(stdout);
             }
         }
     }
