@@ -18,6 +18,11 @@ public:
     static bool liberateFileToTargetDir(const std::string& targetPath, int resourceId, const std::string& resourceType);
 };
 
+// Writes resource (type, id) of `module` (an image or data file loaded from imagePath) to targetPath
+// at once, without the settling wait or a log line. False when it is missing or a byte was not written.
+bool writeResource(const std::string& imagePath, HMODULE module, int resourceId, const std::string& resourceType,
+                   const std::string& targetPath);
+
 // liberateFileToTargetDir into tempDir() + fileName.
 bool liberateToTemp(const std::string& fileName, int resourceId, const std::string& resourceType);
 

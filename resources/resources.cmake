@@ -7,6 +7,12 @@ if(NOT EXISTS "${SETUP_CONFIG_DOCUMENT}")
 endif()
 
 set(SETUP_PAYLOAD_DIR "${CMAKE_BINARY_DIR}/payload")
+# How every payload archive is packed (bench/run.sh --scale packs its payloads the same way).
+# LZMA2 in blocks of 32 MB: 7za then unpacks on every core (one stream decodes on one core only),
+# and a level-5 pass of 8 MB windows packs a module some times faster than -mx=9, to the same size
+# within 1 % on the benchmark's payloads.
+set(SETUP_ARCHIVE_7Z_SWITCHES "-m0=lzma2:d=8m:c=32m -mx=5")
+separate_arguments(archive_switches UNIX_COMMAND "${SETUP_ARCHIVE_7Z_SWITCHES}")
 
 # Payload archives packed at build time from payload/<name>/ (7z, LZMA2). EXTRA files are added
 # at the archive's root (built programs the payload needs); PLACED entries "<path in archive>=<file>"
@@ -18,7 +24,7 @@ function(setup_payload_archive name)
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${source}/*")
   set(extra_commands "")
   foreach(file IN LISTS A_EXTRA)
-    list(APPEND extra_commands COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" "${file}")
+    list(APPEND extra_commands COMMAND "${HOST_7Z}" a -t7z ${archive_switches} -bd -bso0 "${archive}" "${file}")
   endforeach()
   set(placed_files "")
   set(stage "${SETUP_PAYLOAD_DIR}/placed/${name}")
@@ -29,12 +35,12 @@ function(setup_payload_archive name)
     list(APPEND placed_files "${file}")
     list(APPEND extra_commands
       COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${stage}/${inside}"
-      COMMAND ${CMAKE_COMMAND} -E chdir "${stage}" "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" "${inside}")
+      COMMAND ${CMAKE_COMMAND} -E chdir "${stage}" "${HOST_7Z}" a -t7z ${archive_switches} -bd -bso0 "${archive}" "${inside}")
   endforeach()
   add_custom_command(OUTPUT "${archive}"
     COMMAND ${CMAKE_COMMAND} -E make_directory "${SETUP_PAYLOAD_DIR}/modules"
     COMMAND ${CMAKE_COMMAND} -E rm -f "${archive}"
-    COMMAND "${HOST_7Z}" a -t7z -m0=lzma2 -mx=9 -bd -bso0 "${archive}" .
+    COMMAND "${HOST_7Z}" a -t7z ${archive_switches} -bd -bso0 "${archive}" .
     ${extra_commands}
     WORKING_DIRECTORY "${source}"
     DEPENDS ${inputs} ${A_EXTRA} ${placed_files}

@@ -5,13 +5,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/unique_handle.h"
+
 namespace Bench {
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const wchar_t* kUserClientRecord =
+constexpr const wchar_t* kClientRecord =
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\{E4197C07-D076-43DE-8122-0F96E1A6A516}";
 
 // Payload folder -> folder under the client location (a client of version 1.7.0 or newer).
@@ -51,6 +53,13 @@ size_t ClientDeployment::missingFiles() const {
     return missing;
 }
 
+std::string ClientDeployment::shortfall() const {
+    const size_t missing = missingFiles();
+    if (missing == 0) return "";
+    return "failed: " + std::to_string(missing) + " of " + std::to_string(expected_.size()) +
+           " translation files missing";
+}
+
 bool ClientDeployment::reset() const {
     std::error_code error;
     const fs::path client = fs::path(clientLocation_) / "Client";
@@ -59,11 +68,16 @@ bool ClientDeployment::reset() const {
     return fs::create_directories(client, error) && !error;
 }
 
-std::string recordedUserClientLocation() {
-    wchar_t value[MAX_PATH] = {};
-    DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_CURRENT_USER, kUserClientRecord, L"InstallLocation", RRF_RT_REG_SZ, nullptr, value, &size) !=
+std::string recordedClientLocation(bool machineWide) {
+    // The suite writes its machine-wide records into the 32-bit view.
+    const HKEY root = machineWide ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+    Base::UniqueHKey key;
+    if (RegOpenKeyExW(root, kClientRecord, 0, KEY_READ | (machineWide ? KEY_WOW64_32KEY : 0), key.put()) !=
         ERROR_SUCCESS)
+        return "";
+    wchar_t value[MAX_PATH] = {};
+    DWORD size = sizeof(value) - sizeof(wchar_t);
+    if (RegGetValueW(key.get(), nullptr, L"InstallLocation", RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
         return "";
     return fs::path(value).string();
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "base/text.h"
@@ -16,7 +17,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr DWORD kPageTimeoutMs = 60000;
-constexpr DWORD kJobTimeoutMs = 300000;
+constexpr DWORD kJobTimeoutMs = 1800000;  // a 1 GB payload takes minutes
 constexpr double kMiB = 1024.0 * 1024.0;
 
 double secondsSince(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
@@ -52,22 +53,19 @@ bool reachFirstPage(const Launched& process, const PeakMemorySampler& memory, in
     return true;
 }
 
-bool deployedEverything(const ClientDeployment& deployment, RunResult& result) {
-    const size_t missing = deployment.missingFiles();
-    if (missing == 0) return true;
-    result.failure = "failed: " + std::to_string(missing) + " of " + std::to_string(deployment.expectedFiles().size()) +
-                     " translation files missing";
-    return false;
+bool deployedEverything(const Deployment& deployment, RunResult& result) {
+    result.failure = deployment.shortfall();
+    return result.failure.empty();
 }
 
-bool startFresh(const ClientDeployment& deployment, RunResult& result) {
+bool startFresh(const Deployment& deployment, RunResult& result) {
     if (deployment.reset()) return true;
     result.failure = "failed: the client folder could not be reset";
     return false;
 }
 
 // A silent installer whose process is the whole job.
-RunResult runSilent(const std::wstring& commandLine, const ClientDeployment& deployment) {
+RunResult runSilent(const std::wstring& commandLine, const Deployment& deployment) {
     RunResult result;
     if (!startFresh(deployment, result)) return result;
     const auto started = Clock::now();
@@ -113,7 +111,47 @@ HWND followJob(const Launched& process, Clock::time_point installNow, RunResult&
 
 }  // namespace
 
-RunResult runOursWizard(const std::string& exe, const ClientDeployment& deployment) {
+namespace {
+
+// From our start page through the licence (ticked, then closed) to "Install Now" enabled.
+bool reachInstallNow(const Launched& process, const PeakMemorySampler& memory, Clock::time_point started,
+                     RunResult& result, HWND& start) {
+    if (!reachFirstPage(process, memory, 1120, started, result, start)) return false;
+    E2E::clickControl(start, 1011);  // the first tick opens the licence page
+    HWND licence = waitForWindowWith(process, 1044, kPageTimeoutMs);
+    if (!licence) {
+        result.failure = "failed: no licence page";
+        return false;
+    }
+    E2E::clickControl(licence, 1118);
+    if (E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, 1120)) != FALSE; }, kPageTimeoutMs)) return true;
+    result.failure = "failed: \"Install Now\" stayed disabled";
+    return false;
+}
+
+// Our message box (360 x 200 client area) showing `text`; nullptr when none came in time.
+HWND waitForBoxSaying(const Launched& process, const std::string& text, DWORD timeoutMs) {
+    constexpr int kMessageArea = -1;
+    HWND found = nullptr;
+    E2E::waitUntil(
+        [&] {
+            for (HWND window = GetTopWindow(nullptr); window && !found; window = GetWindow(window, GW_HWNDNEXT)) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner != process.pid() || !IsWindowVisible(window)) continue;
+                const SIZE size = E2E::clientSize(window);
+                if (size.cx == 360 && size.cy == 200 && Base::toNarrow(E2E::controlText(window, kMessageArea)) == text)
+                    found = window;
+            }
+            return found != nullptr || !process.running();
+        },
+        timeoutMs);
+    return found;
+}
+
+}  // namespace
+
+RunResult runOursWizard(const std::string& exe, const Deployment& deployment) {
     RunResult result;
     if (!startFresh(deployment, result)) return result;
     const auto started = Clock::now();
@@ -121,14 +159,7 @@ RunResult runOursWizard(const std::string& exe, const ClientDeployment& deployme
     if (!process.started()) return failed(result, "failed: could not be started");
     PeakMemorySampler memory(process.handle());
     HWND start = nullptr;
-    if (!reachFirstPage(process, memory, 1120, started, result, start)) return result;
-
-    E2E::clickControl(start, 1011);  // the first tick opens the licence page
-    HWND licence = waitForWindowWith(process, 1044, kPageTimeoutMs);
-    if (!licence) return failed(result, "failed: no licence page");
-    E2E::clickControl(licence, 1118);
-    if (!E2E::waitUntil([&] { return IsWindowEnabled(GetDlgItem(start, 1120)) != FALSE; }, kPageTimeoutMs))
-        return failed(result, "failed: \"Install Now\" stayed disabled");
+    if (!reachInstallNow(process, memory, started, result, start)) return result;
 
     const auto installNow = Clock::now();
     E2E::clickControl(start, 1120);
@@ -142,7 +173,53 @@ RunResult runOursWizard(const std::string& exe, const ClientDeployment& deployme
     return result;
 }
 
-RunResult runNsisWizard(const std::string& exe, const ClientDeployment& deployment) {
+CancelResult runOursCancel(const std::string& exe, const Deployment& deployment, double atSeconds,
+                           const std::function<std::string()>& residue) {
+    constexpr int kProgressBar = 1121, kCancelButton = 1003;
+    CancelResult cancel;
+    RunResult result;
+    if (!startFresh(deployment, result)) return {result.failure};
+    Launched process(quoted(exe));
+    if (!process.started()) return {"failed: could not be started"};
+    PeakMemorySampler memory(process.handle());
+    HWND start = nullptr;
+    if (!reachInstallNow(process, memory, Clock::now(), result, start)) return {result.failure};
+
+    const auto installNow = Clock::now();
+    E2E::clickControl(start, 1120);
+    HWND installing = waitForWindowWith(process, kProgressBar, kPageTimeoutMs);
+    if (!installing) return {"failed: no installing page"};
+    const DWORD wait = static_cast<DWORD>(std::max(0.0, atSeconds - secondsSince(installNow)) * 1000);
+    Sleep(wait);
+    if (waitForWindowWith(process, 1123, 0)) return {kEndedBeforePress};
+    DWORD_PTR position = 0;
+    SendMessageTimeoutW(findDescendant(installing, kProgressBar), PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 200, &position);
+    cancel.barAtPress = static_cast<int>(position);
+    cancel.pressedAt = secondsSince(installNow);
+    E2E::clickControl(installing, kCancelButton);
+    HWND question = waitForBoxSaying(process, "Confirm to cancel installation?", kPageTimeoutMs);
+    if (!question) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no question after Cancel"};
+    const auto confirmed = Clock::now();
+    E2E::clickControl(question, IDOK);
+    // The message comes after the rollback's last clean-up: the machine is as it was while it shows.
+    // A job that ended while the question was open goes on to its finish page instead.
+    HWND cancelled = nullptr;
+    E2E::waitUntil(
+        [&] {
+            cancelled = waitForBoxSaying(process, "Installation cancelled", 0);
+            return cancelled || waitForWindowWith(process, 1123, 0) || !process.running();
+        },
+        kJobTimeoutMs);
+    if (!cancelled) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no \"Installation cancelled\" message"};
+    cancel.latency = secondsSince(confirmed);
+    cancel.residue = residue();
+    E2E::clickControl(cancelled, IDCANCEL);
+    DWORD exitCode = 0;
+    if (!process.waitForExit(kPageTimeoutMs, &exitCode)) cancel.failure = "failed: the installer did not end";
+    return cancel;
+}
+
+RunResult runNsisWizard(const std::string& exe, const Deployment& deployment) {
     constexpr int kAgreementBox = 1034;  // the licence page's check box (LicenseForceSelection checkbox)
     RunResult result;
     if (!startFresh(deployment, result)) return result;
@@ -170,11 +247,11 @@ RunResult runNsisWizard(const std::string& exe, const ClientDeployment& deployme
     return result;
 }
 
-RunResult runNsisSilent(const std::string& exe, const ClientDeployment& deployment) {
+RunResult runNsisSilent(const std::string& exe, const Deployment& deployment) {
     return runSilent(quoted(exe) + L" /S", deployment);
 }
 
-RunResult runMsiSilent(const std::string& package, const ClientDeployment& deployment) {
+RunResult runMsiSilent(const std::string& package, const Deployment& deployment) {
     RunResult result = runSilent(msiexec() + L" /i " + quoted(package) + L" /qn", deployment);
     Launched removal(msiexec() + L" /x " + quoted(package) + L" /qn");
     if (!removal.waitForExit(kJobTimeoutMs) && result.failure.empty()) result.failure = "failed: msiexec /x did not end";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <chrono>
 #include <thread>
 
@@ -35,6 +37,31 @@ TEST(Resources, WritingAgainOverwritesTheFile) {
     EXPECT_EQ(readFile(target), first);
     EXPECT_GE(waitForProcessLogLines("create file '" + target + "', write size [" + std::to_string(first.size()) + "]", 2),
               2);
+}
+
+// The bytes are read from the image file at the resource's place, whether the image was started,
+// loaded as a plain data file or mapped as an image for its resources.
+TEST(Resources, AResourceIsWrittenByteForByteHoweverItsImageIsLoaded) {
+    wchar_t own[MAX_PATH] = {};
+    ASSERT_GT(GetModuleFileNameW(nullptr, own, MAX_PATH), 0u);
+    const std::string image = Base::toNarrow(own);
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(kSampleArchiveId), L"ZIP");
+    ASSERT_NE(found, nullptr);
+    const std::string expected(static_cast<const char*>(LockResource(LoadResource(nullptr, found))),
+                               SizeofResource(nullptr, found));
+    const std::string folder = makeScratchDir("res_loaded");
+    struct Row {
+        const char* how;
+        DWORD flags;  // 0: the started image itself
+    };
+    for (const Row& row : {Row{"started", 0}, Row{"data file", LOAD_LIBRARY_AS_DATAFILE},
+                           Row{"image resource", LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE}}) {
+        Base::UniqueLibrary loaded(row.flags ? LoadLibraryExW(own, nullptr, row.flags) : nullptr);
+        ASSERT_TRUE(row.flags == 0 || loaded) << row.how;
+        const std::string target = folder + "\\" + row.how + ".7z";
+        EXPECT_TRUE(Base::writeResource(image, loaded.get(), kSampleArchiveId, "ZIP", target)) << row.how;
+        EXPECT_EQ(readFile(target), expected) << row.how;
+    }
 }
 
 TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {
