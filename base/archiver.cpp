@@ -85,12 +85,12 @@ bool prepareHelper(const std::string& fileName, int resourceId, const std::strin
 
 bool prepareArchiver() { return prepareHelper(kArchiverFileName, kArchiverResourceId, "EXE"); }
 
-bool unpackArchive(const std::string& outputDir, const std::string& archivePath, const std::function<bool()>& stop) {
+bool unpackArchive(const std::string& outputDir, const std::string& archivePath) {
     SETUP_LOG_NAME("Base::unpackArchive");
     if (!prepareArchiver()) return false;
     const std::string text = "cd /d " + quoteArgument(tempDir()) + " && .\\" + kArchiverFileName + " x " +
                              quoteArgument(archivePath) + " -o" + quoteArgument(outputDir) + " -aoa";
-    const ChildResult result = runChild(cmdLine(text), INFINITE, stop);
+    const ChildResult result = runChild(cmdLine(text), INFINITE);
     if (!result.succeeded())
         SLOG("unzip '%s' to [%s] failed, exit code %lu", archivePath.c_str(), outputDir.c_str(), result.exitCode);
     return result.succeeded();

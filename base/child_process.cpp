@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "foundation/install_log.h"
@@ -70,30 +68,7 @@ bool startChild(const CommandLine& line, bool shown) {
     return create(line, false, shown, child);
 }
 
-namespace {
-// How often a stop condition is asked while a child runs.
-constexpr DWORD kStopPollMs = 100;
-
-// Waits for the process up to timeoutMs; false when it still runs then or `stop` answered true.
-bool waitForChild(HANDLE process, unsigned long timeoutMs, const std::function<bool()>& stop, bool& stopped) {
-    stopped = false;
-    if (!stop) return WaitForSingleObject(process, timeoutMs) == WAIT_OBJECT_0;
-    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
-    for (;;) {
-        const ULONGLONG now = GetTickCount64();
-        const DWORD left = timeoutMs == INFINITE ? kStopPollMs
-                                                 : static_cast<DWORD>(now >= deadline ? 0 : std::min<ULONGLONG>(deadline - now, kStopPollMs));
-        if (WaitForSingleObject(process, left) == WAIT_OBJECT_0) return true;
-        if (stop()) {
-            stopped = true;
-            return false;
-        }
-        if (timeoutMs != INFINITE && GetTickCount64() >= deadline) return false;
-    }
-}
-}  // namespace
-
-ChildResult runChild(const CommandLine& line, unsigned long timeoutMs, const std::function<bool()>& stop) {
+ChildResult runChild(const CommandLine& line, unsigned long timeoutMs) {
     SETUP_LOG_NAME("Base::runChild");
     ChildResult result;
     StartedChild child;
@@ -101,12 +76,8 @@ ChildResult runChild(const CommandLine& line, unsigned long timeoutMs, const std
     result.started = true;
     UniqueHandle job = jobFor(child.process.get());
     ResumeThread(child.thread.get());
-    bool stopped = false;
-    if (!waitForChild(child.process.get(), timeoutMs, stop, stopped)) {
-        if (stopped)
-            SLOG("'%s' stopped: its job was cancelled", line.program.c_str());
-        else
-            SLOG("'%s' still runs after %lu ms: ended", line.program.c_str(), timeoutMs);
+    if (WaitForSingleObject(child.process.get(), timeoutMs) != WAIT_OBJECT_0) {
+        SLOG("'%s' still runs after %lu ms: ended", line.program.c_str(), timeoutMs);
         if (job) TerminateJobObject(job.get(), 1);
         else TerminateProcess(child.process.get(), 1);
         WaitForSingleObject(child.process.get(), 5000);

@@ -3,7 +3,6 @@
 // folder of this process and of the child.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "base/command_line.h"
@@ -27,8 +26,7 @@ bool startChild(const CommandLine& line, bool shown = false);
 
 // Starts the line hidden inside a job object and waits up to timeoutMs (INFINITE: no limit). On
 // time-out the whole job ends: cmd and every program it started. A child that ended in time leaves
-// what it started running (services, servers a script launched). When `stop` is given it is asked
-// every 100 ms while the child runs; once it answers true the whole job ends as on time-out.
-ChildResult runChild(const CommandLine& line, unsigned long timeoutMs, const std::function<bool()>& stop = {});
+// what it started running (services, servers a script launched).
+ChildResult runChild(const CommandLine& line, unsigned long timeoutMs);
 
 }  // namespace Base

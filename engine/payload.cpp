@@ -98,7 +98,7 @@ bool carried(int resourceId, const char* resourceType) {
 }  // namespace
 
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
-                     const std::string& resourceType, const std::function<bool()>& stop) {
+                     const std::string& resourceType) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::unrarComponents");
     if (extract && !carried(resourceId, resourceType.c_str())) {
         // A build that does not carry this module leaves it out, as it always has.
@@ -114,7 +114,7 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
         SLOG_TEXT(archiveName + " is not exist");
         return true;
     }
-    if (!Base::unpackArchive(targetDir, archive, stop)) return false;
+    if (!Base::unpackArchive(targetDir, archive)) return false;
     // The archiver's 0 is not enough alone: an empty archive "succeeds" too.
     if (Base::isDirectoryEmpty(targetDir)) {
         SLOG("[%s] is empty after unpacking %s", targetDir.c_str(), archiveName.c_str());
@@ -123,8 +123,7 @@ bool unrarComponents(const std::string& targetDir, const std::string& archiveNam
     return true;
 }
 
-bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState,
-                  const std::function<bool()>& stop) {
+bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState) {
     const CProductConfig& config = CProductConfig::instance();
     if (config.productType() != PT_Client) {
         const std::string logs = installPath + kComponentLogFolder;
@@ -141,13 +140,13 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
         const std::string temp = Base::tempDir();
         const std::string staged = temp + componentNameById(kDatabaseModule);
         if (!unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP") ||
-            !unrarComponents(staged, row->archiveName, row->resourceId, extract, "ZIP", stop))
+            !unrarComponents(staged, row->archiveName, row->resourceId, extract, "ZIP"))
             return false;
         CComponentImp::RunScriptWithArguments(temp + kCopyNoCoverFolder, kCopyNoCoverScript,
                                               {staged, installPath + row->targetDir});
         return true;
     }
-    return unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP", stop);
+    return unrarComponents(installPath + row->targetDir, row->archiveName, row->resourceId, extract, "ZIP");
 }
 
 bool unrarADSComponentsToTempDir() {

@@ -2,7 +2,6 @@
 // staging of the ADS family's archives by a nested installer.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,15 +22,13 @@ std::optional<ModuleArchive> moduleArchive(int moduleId);
 // An archive that was to be staged beforehand but is missing, or one this build does not carry, is
 // logged and passes. Otherwise true only when the archiver ended with 0 and targetDir holds
 // something afterwards.
-// A `stop` that answers true ends the unpack where it is (false): the job was cancelled.
 bool unrarComponents(const std::string& targetDir, const std::string& archiveName, int resourceId, bool extract,
-                     const std::string& resourceType, const std::function<bool()>& stop = {});
+                     const std::string& resourceType);
 
 // Unpacks one module's archive under the installation path. The database of a repair or upgrade
 // keeps its files: only what is missing is added. False when an archive did not unpack or its
 // folder did not arrive (logged): the module must not be set up over what is there.
-bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState,
-                  const std::function<bool()>& stop = {});
+bool unpackModule(const std::string& installPath, int moduleId, bool extract, bool restoreMode, int installedState);
 
 // The nested ADS installer's work: the ADS family's archives and the runtime installers are
 // written to the temporary folder for the platform installation that started it. False when one

@@ -479,10 +479,7 @@ void CProcessMgr::installModule(int moduleId, const std::string& path, const std
     Base::Stopwatch clock;
     component->setId(moduleId);
     component->installing();
-    // A cancel ends a long unpack at once: the rollback removes what it left.
-    if (!unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state(),
-                      [this] { return isCancelled(); })) {
-        if (isCancelled()) return;
+    if (!unpackModule(path, moduleId, extract, restoreMode_, CInstallState::instance().state())) {
         // Setting the module up over a partial unpack would leave a broken product behind.
         SLOG_TEXT(name + " unpack failed, installation aborted");
         abortJob(Base::formatWide(translate(kKeyUnpackFailed).c_str(), Base::toWide(name).c_str()));

@@ -2,7 +2,6 @@
 // lines run through the real cmd, where the script must run and receive its argument whole.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -96,21 +95,4 @@ TEST(CommandLineBuilder, CmdRunsTheScriptWithItsArgumentUnderHostileFolders) {
         EXPECT_TRUE(Base::runChild(line, 30000).succeeded()) << line.text();
         EXPECT_EQ(readFile(folder + "\\marker.txt"), argument + "\r\n") << line.text();
     }
-}
-
-// A stop condition ends the whole job of a child that would run for ever: cmd and what it runs.
-TEST(ChildProcess, AStopEndsTheChildAndEverythingItStarted) {
-    const std::string folder = makeScratchDir("child_stop");
-    writeFile(folder + "\\loop.bat", ":again\r\necho x>>\"" + folder + "\\ticks.txt\"\r\ngoto again\r\n");
-    const auto started = std::chrono::steady_clock::now();
-    const Base::ChildResult result = Base::runChild(
-        Base::cmdLine(Base::quoteArgument(folder + "\\loop.bat")), INFINITE,
-        [&] { return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(500); });
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
-    EXPECT_TRUE(result.started);
-    EXPECT_FALSE(result.finished);
-    const std::string ticks = readFile(folder + "\\ticks.txt");
-    EXPECT_FALSE(ticks.empty()) << "the script ran until the stop";
-    Sleep(500);
-    EXPECT_EQ(readFile(folder + "\\ticks.txt"), ticks) << "nothing runs on after the stop";
 }
