@@ -11,6 +11,7 @@
 #include "base/install_path.h"
 #include "base/system_check.h"
 #include "base/text.h"
+#include "base/unique_handle.h"
 #include "engine/install_checks.h"
 #include "engine/installed_state.h"
 #include "engine/payload.h"
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr int kRequiredSilentMB = 3072;
+// Held by the quiet run whose job is under way (see runQuietClient).
+constexpr const wchar_t* kQuietJobMutex = L"{A9509690-CCEA-4AB4-8727-1D7b0F8EB90C}.QuietJob";
 constexpr int kRepair = 1;
 
 // Start page mode of each product (the OpenAPI page takes its own).
@@ -241,8 +244,15 @@ int CsetupApp::runQuietClient() {
     }
     const int refusal = checkClientDirectory(directory);
     if (refusal != SetUp::kExitSuccess) return refusal;
+    // Quiet runs do not refuse one another, but two jobs at once would unpack from and write into
+    // the same temporary folder, and the one that failed would roll back the other's installation:
+    // each job waits until no other quiet job runs (an abandoned mutex is owned all the same).
+    Base::UniqueHandle quietJob(CreateMutexW(nullptr, FALSE, kQuietJobMutex));
+    if (quietJob) WaitForSingleObject(quietJob.get(), INFINITE);
     SetUp::CProcessMgr::instance().startClientInstall(directory, true);
-    return silentJobResult();
+    const int result = silentJobResult();
+    if (quietJob) ReleaseMutex(quietJob.get());
+    return result;
 }
 
 int CsetupApp::runSilentServerInstall(int productType) {
