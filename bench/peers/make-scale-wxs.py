@@ -8,8 +8,8 @@ Folders and files are written as the language pack's package writes them.
 
 File sources are relative to the payload folder: run wixl there (this wixl takes no absolute ones).
 """
-import importlib.util
 import os
+import runpy
 import sys
 
 PRODUCT_CODE = "{3D9A61E2-8C4B-4F0E-A7D5-2B6E1C9F4A83}"
@@ -18,10 +18,7 @@ UPGRADE_CODE = "{9E2C7B14-5A3F-4D61-B8E0-6F1A2C3D4E5B}"
 
 def language_writer():
     here = os.path.dirname(os.path.abspath(__file__))
-    spec = importlib.util.spec_from_file_location("language_wxs", os.path.join(here, "make-language-wxs.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module.Writer
+    return runpy.run_path(os.path.join(here, "make-language-wxs.py"))["Writer"]
 
 
 def main():
