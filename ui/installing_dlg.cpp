@@ -224,9 +224,17 @@ void CInstallingDlg::onCancel() {
     if (!::IsWindowEnabled(closeButton_.m_hWnd) && !::IsWindowEnabled(cancelButton_.m_hWnd)) return;
     CTipCertainDlg confirm(m_hWnd);
     confirm.setMessage(SetUp::translate("cancelinstalltip"));
-    if (confirm.DoModal() != IDOK) return;
+    confirmingCancel_ = true;
+    const bool confirmed = confirm.DoModal() == IDOK;
+    confirmingCancel_ = false;
     // A failure that came while the question was open already stops and rolls back the job.
     if (!succeeded_) return;
+    if (!confirmed) {
+        if (doneWhileConfirming_) onInstallDone();
+        return;
+    }
+    // A job that ended while the question was open is rolled back all the same: the user said so.
+    doneWhileConfirming_ = false;
 
     succeeded_ = false;
     engineReported_ = false;
@@ -253,6 +261,10 @@ void CInstallingDlg::onCancelFinished() {
     }
     SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
     if (engine.jobFailed() && !engine.rollsBackOnFailure()) endStoppedRun();
+    // The job may have reached 100 % (and used up the completion message) just before the cancel:
+    // the rollback's own 100 % must reach the page again.
+    rollbackStarted_ = true;
+    doneNotices_ = 1;
     engine.resumeAfterCancel();
 }
 
@@ -321,6 +333,13 @@ void CInstallingDlg::onLanguageIncomplete() {
 }
 
 void CInstallingDlg::onInstallDone() {
+    // Answered once the question is closed: a finish page must not open under it.
+    if (confirmingCancel_) {
+        doneWhileConfirming_ = true;
+        return;
+    }
+    // The job's own end, overtaken by a cancel or a failure: the rollback's end follows.
+    if (!succeeded_ && !rollbackStarted_) return;
     if (productType_ == SetUp::PT_Language && !SetUp::CProcessMgr::instance().undeployedTranslations().empty())
         onLanguageIncomplete();
     if (!succeeded_) endStoppedRun();  // cancelled or failed, and rolled back

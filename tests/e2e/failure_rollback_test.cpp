@@ -3,6 +3,8 @@
 // tells why (a box on the wizard, a log line on the silent road), ends with its exit code, and
 // leaves the machine as it was: services, uninstall records, and the folders it writes to.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
 
 #include <set>
 #include <string>
@@ -124,6 +126,37 @@ TEST(FailureRollback, ACancelledInstallationRollsBackBeforeItsMessageAndEndsWith
     const std::set<std::string> whileShown = machine();
     EXPECT_TRUE(before == whileShown) << TestSupport::describeChange(before, whileShown);
     E2E::saveScreenshot(cancelled, "cancelled");
+    E2E::clickControl(cancelled, IDCANCEL);
+    EXPECT_EQ(setup.waitForExit(120000), static_cast<DWORD>(SetUp::kExitUserCancelled));
+    const std::set<std::string> after = machine();
+    EXPECT_TRUE(before == after) << TestSupport::describeChange(before, after);
+}
+
+// The job runs on under the open cancel question and ends there: no finish page opens under the
+// question, and the confirmed cancel still rolls the finished job back before its message.
+TEST(FailureRollback, ACancelConfirmedAfterTheJobEndedStillRollsBack) {
+    ASSERT_FALSE(storageSetup().empty());
+    const std::set<std::string> before = machine();
+
+    E2E::SetupProcess setup("", storageSetup());
+    ASSERT_TRUE(reachStartPage(setup));
+    InstallRoad::startInstalling(setup);
+    HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel});
+    ASSERT_NE(installing, nullptr);
+    E2E::clickControl(installing, Installing::kCancel);
+    HWND question = waitForBoxSaying(setup, kCancelQuestion, 60000);
+    ASSERT_NE(question, nullptr);
+    HWND bar = GetDlgItem(installing, Installing::kProgress);
+    ASSERT_TRUE(E2E::waitUntil([&] { return SendMessageW(bar, PBM_GETPOS, 0, 0) == 100; }, 600000))
+        << "the job did not reach its end under the question; " << setup.outcome();
+    // The completion message follows 100 % within a moment.
+    EXPECT_EQ(setup.waitForControls({Finish::kButton, Finish::kWebBox}, 3000), nullptr) << "a finish page opened";
+    E2E::clickControl(question, IDOK);
+
+    HWND cancelled = waitForBoxSaying(setup, kCancelled, 600000);
+    ASSERT_NE(cancelled, nullptr) << setup.outcome();
+    const std::set<std::string> whileShown = machine();
+    EXPECT_TRUE(before == whileShown) << TestSupport::describeChange(before, whileShown);
     E2E::clickControl(cancelled, IDCANCEL);
     EXPECT_EQ(setup.waitForExit(120000), static_cast<DWORD>(SetUp::kExitUserCancelled));
     const std::set<std::string> after = machine();
