@@ -73,6 +73,30 @@ void answer(const E2E::SetupProcess& setup, const std::string& text, const std::
     E2E::clickControl(box, button);
 }
 
+// From the start page into the installing page, whose Cancel is pressed; the page, or nullptr.
+HWND pressCancelWhileInstalling(const E2E::SetupProcess& setup) {
+    if (!reachStartPage(setup)) return nullptr;
+    InstallRoad::startInstalling(setup);
+    HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel});
+    if (installing) E2E::clickControl(installing, Installing::kCancel);
+    return installing;
+}
+
+// The message comes after the rollback's last clean-up: the machine is clean while it shows, and
+// the run ends with the cancel code when it is closed.
+void expectCancelledAndRolledBack(E2E::SetupProcess& setup, const std::set<std::string>& before,
+                                  const char* screenshot) {
+    HWND cancelled = waitForBoxSaying(setup, kCancelled, 600000);
+    ASSERT_NE(cancelled, nullptr) << setup.outcome();
+    const std::set<std::string> whileShown = machine();
+    EXPECT_TRUE(before == whileShown) << TestSupport::describeChange(before, whileShown);
+    if (screenshot) E2E::saveScreenshot(cancelled, screenshot);
+    E2E::clickControl(cancelled, IDCANCEL);
+    EXPECT_EQ(setup.waitForExit(120000), static_cast<DWORD>(SetUp::kExitUserCancelled));
+    const std::set<std::string> after = machine();
+    EXPECT_TRUE(before == after) << TestSupport::describeChange(before, after);
+}
+
 }  // namespace
 
 TEST(FailureRollback, ATakenPortStopsTheWizardRollsBackShowsWhyAndEndsWithTheFailureCode) {
@@ -114,22 +138,9 @@ TEST(FailureRollback, ACancelledInstallationRollsBackBeforeItsMessageAndEndsWith
     const std::set<std::string> before = machine();
 
     E2E::SetupProcess setup("", storageSetup());
-    ASSERT_TRUE(reachStartPage(setup));
-    InstallRoad::startInstalling(setup);
-    HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel});
-    ASSERT_NE(installing, nullptr);
-    E2E::clickControl(installing, Installing::kCancel);
+    ASSERT_NE(pressCancelWhileInstalling(setup), nullptr);
     answer(setup, kCancelQuestion, "cancel_question", IDOK);
-    // The message comes after the rollback's last clean-up: the machine is clean while it shows.
-    HWND cancelled = waitForBoxSaying(setup, kCancelled, 600000);
-    ASSERT_NE(cancelled, nullptr);
-    const std::set<std::string> whileShown = machine();
-    EXPECT_TRUE(before == whileShown) << TestSupport::describeChange(before, whileShown);
-    E2E::saveScreenshot(cancelled, "cancelled");
-    E2E::clickControl(cancelled, IDCANCEL);
-    EXPECT_EQ(setup.waitForExit(120000), static_cast<DWORD>(SetUp::kExitUserCancelled));
-    const std::set<std::string> after = machine();
-    EXPECT_TRUE(before == after) << TestSupport::describeChange(before, after);
+    expectCancelledAndRolledBack(setup, before, "cancelled");
 }
 
 // The job runs on under the open cancel question and ends there: no finish page opens under the
@@ -139,11 +150,8 @@ TEST(FailureRollback, ACancelConfirmedAfterTheJobEndedStillRollsBack) {
     const std::set<std::string> before = machine();
 
     E2E::SetupProcess setup("", storageSetup());
-    ASSERT_TRUE(reachStartPage(setup));
-    InstallRoad::startInstalling(setup);
-    HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel});
+    HWND installing = pressCancelWhileInstalling(setup);
     ASSERT_NE(installing, nullptr);
-    E2E::clickControl(installing, Installing::kCancel);
     HWND question = waitForBoxSaying(setup, kCancelQuestion, 60000);
     ASSERT_NE(question, nullptr);
     HWND bar = GetDlgItem(installing, Installing::kProgress);
@@ -152,15 +160,7 @@ TEST(FailureRollback, ACancelConfirmedAfterTheJobEndedStillRollsBack) {
     // The completion message follows 100 % within a moment.
     EXPECT_EQ(setup.waitForControls({Finish::kButton, Finish::kWebBox}, 3000), nullptr) << "a finish page opened";
     E2E::clickControl(question, IDOK);
-
-    HWND cancelled = waitForBoxSaying(setup, kCancelled, 600000);
-    ASSERT_NE(cancelled, nullptr) << setup.outcome();
-    const std::set<std::string> whileShown = machine();
-    EXPECT_TRUE(before == whileShown) << TestSupport::describeChange(before, whileShown);
-    E2E::clickControl(cancelled, IDCANCEL);
-    EXPECT_EQ(setup.waitForExit(120000), static_cast<DWORD>(SetUp::kExitUserCancelled));
-    const std::set<std::string> after = machine();
-    EXPECT_TRUE(before == after) << TestSupport::describeChange(before, after);
+    expectCancelledAndRolledBack(setup, before, nullptr);
 }
 
 // A record that does not say where the product lies: a repair has nothing to work on. The page
