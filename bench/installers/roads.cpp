@@ -201,17 +201,24 @@ CancelResult runOursCancel(const std::string& exe, const Deployment& deployment,
     if (!question) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no question after Cancel"};
     const auto confirmed = Clock::now();
     E2E::clickControl(question, IDOK);
+    // The waiting box shows until the running step has ended; the rollback starts as it closes.
     // The message comes after the rollback's last clean-up: the machine is as it was while it shows.
-    // A job that ended while the question was open goes on to its finish page instead.
+    constexpr int kWaitingText = 1188;
     HWND cancelled = nullptr;
+    bool waiting = false;
     E2E::waitUntil(
         [&] {
+            HWND box = waitForWindowWith(process, kWaitingText, 0);
+            const bool shown = box && IsWindowVisible(GetDlgItem(box, kWaitingText));
+            if (shown) waiting = true;
+            else if (waiting && cancel.untilRollback < 0) cancel.untilRollback = secondsSince(confirmed);
             cancelled = waitForBoxSaying(process, "Installation cancelled", 0);
             return cancelled || waitForWindowWith(process, 1123, 0) || !process.running();
         },
         kJobTimeoutMs);
     if (!cancelled) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no \"Installation cancelled\" message"};
     cancel.latency = secondsSince(confirmed);
+    if (cancel.untilRollback < 0) cancel.untilRollback = cancel.latency;
     cancel.residue = residue();
     E2E::clickControl(cancelled, IDCANCEL);
     DWORD exitCode = 0;

@@ -33,6 +33,7 @@ struct CancelResult {
     double pressedAt = -1;  // seconds after "Install Now"
     int barAtPress = -1;    // the progress bar's position then (%)
     double latency = -1;    // the question's "OK" to the message (s)
+    double untilRollback = -1;  // of it, the wait for the running step: "OK" to the waiting box's end (s)
     std::string residue;    // what the machine shows that it did not before ("" when nothing)
 };
 

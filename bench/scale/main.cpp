@@ -172,7 +172,7 @@ int main() {
             std::printf("%-13s cancel: n/a: no deployment time to place the presses in\n", s.label.c_str());
         } else {
             for (const double fraction : {0.25, 0.5, 0.9}) {
-                Series latency;
+                Series latency, untilRollback;
                 std::string bars, residues;
                 size_t clean = 0, checked = 0, late = 0;
                 for (int run = 1; run <= s.cancelRuns; ++run) {
@@ -190,6 +190,7 @@ int main() {
                         continue;
                     }
                     latency.add(cancel.latency);
+                    untilRollback.add(cancel.untilRollback);
                     bars += (bars.empty() ? "" : ",") + std::to_string(cancel.barAtPress);
                     ++checked;
                     if (cancel.residue.empty()) ++clean;
@@ -202,6 +203,9 @@ int main() {
                 std::printf("%-13s %-24s %-24s bar at press: %s%%; residue: %zu of %zu runs clean%s\n", s.label.c_str(),
                             figure, cell(latency, 2).c_str(), bars.empty() ? "-" : bars.c_str(), clean, checked,
                             late ? ("; " + std::to_string(late) + " run(s) ended before the press").c_str() : "");
+                if (!untilRollback.values.empty())
+                    std::printf("%-13s %-24s %s\n", s.label.c_str(), "  of it, running step [s]",
+                                cell(untilRollback, 2).c_str());
                 // The first residue found, its first lines (the rest is more of the same folder).
                 for (size_t at = 0, shown = 0; at < residues.size() && shown < 12; ++shown) {
                     const size_t end = residues.find('\n', at);
