@@ -44,11 +44,8 @@ struct ScenarioRow {
     int installScenario;
 };
 constexpr ScenarioRow kStartScenarios[] = {
-    {SetUp::PT_FULL, SetUp::kScenarioPlatform},
-    {SetUp::PT_ADS, SetUp::kScenarioAds},
-    {SetUp::PT_SAC, SetUp::kScenarioSac},
-    {SetUp::PT_Client, SetUp::kScenarioClient},
-};
+    {SetUp::PT_FULL, SetUp::kScenarioPlatform}, {SetUp::PT_ADS, SetUp::kScenarioAds},
+    {SetUp::PT_SAC, SetUp::kScenarioSac},       {SetUp::PT_Client, SetUp::kScenarioClient}};
 
 // The one feature a silent server installation selects.
 struct SilentFeatureRow {
