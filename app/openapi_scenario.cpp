@@ -1,6 +1,7 @@
 #include "app/openapi_scenario.h"
 
 #include "base/service_control.h"
+#include "foundation/install_choices.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 #include "foundation/uninstall_records.h"
@@ -12,9 +13,9 @@ constexpr const char* kSystemService = "SYS";
 }  // namespace
 
 int openApiScenario(const OpenApiFacts& facts) {
-    if (facts.platformRecord) return facts.systemServer ? 4 : 3;
-    if (facts.sacRecord) return 2;
-    return 1;
+    if (facts.platformRecord) return facts.systemServer ? kScenarioOpenApiOnPlatform : kScenarioOpenApiBesideRecord;
+    if (facts.sacRecord) return kScenarioOpenApiBesideSac;
+    return kScenarioOpenApiAlone;
 }
 
 OpenApiFacts openApiFactsOfThisMachine() {

@@ -12,13 +12,14 @@ struct OpenApiFacts {
     bool sacRecord = false;       // the storage access component's uninstall record
 };
 
-// The start page's installScenario of an OpenAPI installation:
-//   4  the platform with its system server: root and database are the platform's; only the mode is asked
-//   3  the platform's record without its system server: root from that record, the bundle's own
-//      database is asked for
-//   2  the storage access component without the platform: the bundle joins its root (shown, not
-//      changed) and keeps its database under it
-//   1  neither: mode, database and program directories are asked for
+// The start page's StartScenario of an OpenAPI installation:
+//   kScenarioOpenApiOnPlatform    the platform with its system server: root and database are the
+//                                 platform's; only the mode is asked
+//   kScenarioOpenApiBesideRecord  the platform's record without its system server: root from that
+//                                 record, the bundle's own database is asked for
+//   kScenarioOpenApiBesideSac     the storage access component without the platform: the bundle joins
+//                                 its root (shown, not changed) and keeps its database under it
+//   kScenarioOpenApiAlone         neither: mode, database and program directories are asked for
 int openApiScenario(const OpenApiFacts& facts);
 
 // The facts of this machine.

@@ -18,6 +18,8 @@
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
+#include "foundation/install_choices.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
 #include "foundation/install_scope.h"
@@ -35,7 +37,6 @@ namespace {
 constexpr int kRequiredSilentMB = 3072;
 // Held by the quiet run whose job is under way (see runQuietClient).
 constexpr const wchar_t* kQuietJobMutex = L"{A9509690-CCEA-4AB4-8727-1D7b0F8EB90C}.QuietJob";
-constexpr int kRepair = 1;
 
 // Start page mode of each product (the OpenAPI page takes its own).
 struct ScenarioRow {
@@ -43,7 +44,8 @@ struct ScenarioRow {
     int installScenario;
 };
 constexpr ScenarioRow kStartScenarios[] = {
-    {SetUp::PT_FULL, 0}, {SetUp::PT_ADS, 8}, {SetUp::PT_SAC, 5}, {SetUp::PT_Client, 6}};
+    {SetUp::PT_FULL, SetUp::kScenarioPlatform}, {SetUp::PT_ADS, SetUp::kScenarioAds},
+    {SetUp::PT_SAC, SetUp::kScenarioSac},       {SetUp::PT_Client, SetUp::kScenarioClient}};
 
 // The one feature a silent server installation selects.
 struct SilentFeatureRow {
@@ -274,10 +276,10 @@ int CsetupApp::runSilentServerInstall(int productType) {
     }
     CInstallState& installState = CInstallState::instance();
     if (productType == SetUp::PT_FULL) installState.serverSelected = true;
-    installState.installMode = 0;
+    installState.installMode = SetUp::kModeNormal;
 
     const std::string programDir = defaultProgramDir();
-    const std::string databaseDir = programDir + "\\ZOR Servers\\PGData";
+    const std::string databaseDir = programDir + SetUp::Layout::kDatabaseData;
     const std::string removal = engine.removalFolder(programDir);
     if (!Base::isDirectoryEmpty(removal) && !Base::deletePath(removal, false)) {
         SLOG("install path delete failed!");
@@ -324,7 +326,7 @@ int CsetupApp::runMaintenance() {
             SLOG("the client's record holds no location");
             return SetUp::kExitBaseProductMissing;
         }
-        options.setMaintenanceAction(kRepair);
+        options.setMaintenanceAction(SetUp::kActionRepair);
         engine.startClientInstall(directory, true);
         return silentJobResult();
     }
@@ -334,7 +336,7 @@ int CsetupApp::runMaintenance() {
     }
     readInstallMode(productType);
     engine.setOnAllDone([] {});
-    options.setMaintenanceAction(kRepair);
+    options.setMaintenanceAction(SetUp::kActionRepair);
     engine.restore(true);
     return silentJobResult();
 }

@@ -15,6 +15,8 @@
 #include "components/component.h"
 #include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_choices.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -26,13 +28,9 @@ namespace SetUp {
 
 namespace {
 
-constexpr const char* kAgentDir = "\\ZOR Servers\\TendAgent\\TendAgent";
-constexpr const char* kGuiDir = "\\ZOR Servers\\TendAgent\\TendAgentGUI";
-constexpr const char* kAgentParentDir = "\\ZOR Servers\\TendAgent";
-constexpr const char* kOldAgentDir = "\\ZOR Servers\\Watchdog";
-constexpr const char* kOldAgentDirForDeletion = "/ZOR Servers/Watchdog";
+constexpr Layout::Path<char> kOldAgentDirForDeletion = Layout::withSlashes(Layout::kOldAgent);
 constexpr const char* kOldServerSubDir = "\\WatchDogServer";
-constexpr const char* kGuiProgramPath = "/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe";
+constexpr Layout::Path<char> kGuiProgramPath = Layout::withSlashes(Layout::kAgentGuiProgram);
 constexpr const char* kCertDir = "\\maintain\\DefaultCert";
 constexpr const char* kCertFile = "\\maintain\\DefaultCert\\A-server";
 constexpr const char* kCertBackup = "\\maintain\\DefaultCert\\A-server_bak";
@@ -41,12 +39,12 @@ constexpr const char* kDetailFile = "\\ComponentDetail.config";
 constexpr const char* kDetailBackup = "\\ComponentDetail_bak.config";
 constexpr const char* kGuiSettings = "\\Setup.xml";
 constexpr const char* kGuiSettingsBackup = "\\Setup_bak.xml";
-constexpr const char* kOldGuiSettingsCopy = "\\ZOR Servers\\Watchdog\\Setup.xml";
+constexpr Layout::Path<char> kOldGuiSettingsCopy = Layout::join(Layout::kOldAgent, "\\Setup.xml");
 constexpr const char* kOldBase64Dll = "\\TendBase64.dll";
 constexpr const char* kOldNet64Dll = "\\TendNet64.dll";
 constexpr const char* kServicesDir = "\\Services\\";
 constexpr const char* kOldServicesDir = "\\Services_Pro\\";
-constexpr const char* kWebServiceDir = "\\ZOR Servers\\Web Service\\Nginx";
+constexpr const char* kWebServiceDir = Layout::kNginx;
 
 constexpr const char* kOldAgentService = "wds";
 constexpr const char* kAgentImage = "\"TendAgent.exe\"";
@@ -82,7 +80,7 @@ std::string quoted(const std::string& text) { return Base::quoteArgument(text); 
 
 struct AgentPaths {
     explicit AgentPaths(const std::string& root)
-        : agent(root + kAgentDir), gui(root + kGuiDir), cert(agent + kCertFile), certBackup(agent + kCertBackup) {}
+        : agent(root + Layout::kAgent), gui(root + Layout::kAgentGui), cert(agent + kCertFile), certBackup(agent + kCertBackup) {}
     std::string agent;
     std::string gui;
     std::string cert;
@@ -109,8 +107,8 @@ void moveAndWait(const std::string& source, const std::string& destination) {
 void moveOldLayout(const std::string& root, const AgentPaths& paths) {
     // Windows does not move a folder while a program in it runs: the old service goes first.
     CComponentImp::UninstallService(kOldAgentService);
-    Base::createDirectories(root + kAgentParentDir);  // a folder cannot be moved into a missing parent
-    moveAndWait(root + kOldAgentDir, paths.gui);
+    Base::createDirectories(root + Layout::kAgentParent);  // a folder cannot be moved into a missing parent
+    moveAndWait(root + Layout::kOldAgent, paths.gui);
     moveAndWait(paths.gui + kOldServerSubDir, paths.agent);
 }
 
@@ -195,8 +193,6 @@ DWORD agentState() {
     return status.dwCurrentState;
 }
 
-bool hotSpare(int installMode) { return installMode == 1 || installMode == 2; }
-
 ServiceProbe serviceProbe() {
     return [](const std::string& name) { return Base::CServerManager::instance().serviceExists(name); };
 }
@@ -226,7 +222,7 @@ void CComponent::agentInstalled() {
     const int productType = CProductConfig::instance().productType();
     if (productType != PT_SAC && Base::pathExists(paths.gui + kGuiSettings)) SetLanguageActive(paths.gui + kGuiSettings);
     RunScriptInDir(kInstallScript, "", paths.agent, "");
-    if (hotSpare(installMode())) Base::CServerManager::instance().setStartType(kAgentServiceName, false);
+    if (isHotSpare(installMode())) Base::CServerManager::instance().setStartType(kAgentServiceName, false);
     if (productType != PT_SAC && productType != PT_OpenAPI) CopyFileAndWait(paths.gui + kGuiSettings, root_ + kOldGuiSettingsCopy);
 }
 
@@ -249,7 +245,7 @@ void CComponent::agentUninstall() {
 
 bool CComponent::StartWatchDog() const {
     SETUP_LOG_NAME("SetUp::CComponent::StartWatchDog");
-    const std::string agent = root_ + kAgentDir;
+    const std::string agent = root_ + Layout::kAgent;
     SLOG_TEXT("start execute TendAgent start.bat ...");
     RunScript(agent, kStartScript);
     if (agentState() == kServiceRunning) return true;
@@ -266,7 +262,7 @@ bool CComponent::StartWatchDog() const {
 
 void CComponent::StopWatchDog() const {
     SETUP_LOG_NAME("SetUp::CComponent::StopWatchDog");
-    const std::string agent = root_ + kAgentDir;
+    const std::string agent = root_ + Layout::kAgent;
     if (agentState() == kServiceStopped) return;
     SLOG_TEXT("start execute TendAgent stop.bat ...");
     RunScript(agent, kStopScript);
@@ -283,7 +279,7 @@ void CComponent::StopWatchDog() const {
 void CComponent::openAgentGui() const { RunNoWait(quoted(root_ + kGuiProgramPath)); }
 
 void CComponent::ShowAgentGui() const {
-    const bool spare = hotSpare(installMode());
+    const bool spare = isHotSpare(installMode());
     switch (CProductConfig::instance().productType()) {
         case PT_FULL:
             if ((serverSelected_ || streamSelected_) && !spare) openAgentGui();
@@ -300,7 +296,7 @@ void CComponent::ShowAgentGui() const {
 void CComponent::StartAgentAfterSetup(bool launchGui) const {
     const CProductConfig& config = CProductConfig::instance();
     Base::CServerManager& services = Base::CServerManager::instance();
-    const bool spare = hotSpare(installMode());
+    const bool spare = isHotSpare(installMode());
     bool started = false;
     if (config.productType() == PT_OpenAPI) {
         if (services.serviceExists(kAgentServiceName) && !spare) {
@@ -318,7 +314,7 @@ void CComponent::StartAgentAfterSetup(bool launchGui) const {
 void CComponent::StartWatchDogService() const {
     SETUP_LOG_NAME("SetUp::CComponent::StartWatchDogService");
     SLOG_TEXT("start TendAgent service...");
-    const std::string agent = root_ + kAgentDir;
+    const std::string agent = root_ + Layout::kAgent;
     const std::string services = agent + kServicesDir;
     Base::createDirectories(services);
     // Only the layout before 1.05.000 wrote these files, under service names that no longer

@@ -11,6 +11,7 @@
 #include <tinyxml2.h>
 
 #include "base/file_utils.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -19,7 +20,6 @@ namespace SetUp {
 
 namespace {
 
-constexpr const char* kAgentDir = "\\ZOR Servers\\TendAgent\\TendAgent";
 constexpr const char* kDetailFile = "\\ComponentDetail.config";
 constexpr const char* kServicesDir = "\\Services\\";
 constexpr const char* kServiceFileSuffix = ".config";
@@ -38,23 +38,23 @@ struct SupervisedModule {
 };
 
 const SupervisedModule kSupervisedModules[] = {
-    {0, "\\ZOR Servers\\PostgreSQL9.6.13", {"PostgreSQL"}},
-    {2, "\\ZOR Servers\\ZOR", {"ZOR"}},
-    {3, "\\ZOR Servers\\SYS", {"SYS"}},
-    {4, "\\ZOR Servers\\ADS", {"ADS"}},
-    {5, "\\ZOR Servers\\Web Service", {"nginx"}},
-    {6, "\\ZOR Servers\\Streaming Gateway", {kStreamingService}},
-    {7, "\\ZOR Servers\\SWMS", {"SWMS"}},
-    {8, "\\ZOR Servers\\KPS", {"KPS"}},
-    {9, "\\ZOR Servers\\ThirdPluginServer", {"3rd Party Device Access Gateway"}},
-    {10, "\\ZOR Servers\\ZDSPServer", {"ZDSPServer"}},
-    {102, "\\Stream Media Server", {kStreamingService}},
-    {202, "\\ZOR Servers\\OpenAPI\\redis", {"redis"}},
-    {203, "\\ZOR Servers\\OpenAPI\\minio", {"minio"}},
-    {204, "\\ZOR Servers\\OpenAPI\\belvane", {"belvane", "belvane-web", "belvane-portal"}},
-    {205, "\\ZOR Servers\\OpenAPI\\OpenDataServer", {"OpenDataServer"}},
-    {300, "\\ZOR Servers\\StorageAccessComponent\\sac", {"tomcat8Sac", "common_server", "sam_server"}},
-    {301, "\\ZOR Servers\\StorageAccessComponent\\mdb", {"sac_mdb"}},
+    {0, Layout::kDatabase, {"PostgreSQL"}},
+    {2, Layout::kZor, {"ZOR"}},
+    {3, Layout::kSys, {"SYS"}},
+    {4, Layout::kAds, {"ADS"}},
+    {5, Layout::kWebService, {"nginx"}},
+    {6, Layout::kStreamingGateway, {kStreamingService}},
+    {7, Layout::kSwms, {"SWMS"}},
+    {8, Layout::kKps, {"KPS"}},
+    {9, Layout::kThirdPlugin, {"3rd Party Device Access Gateway"}},
+    {10, Layout::kZdsp, {"ZDSPServer"}},
+    {102, Layout::kStreamMedia, {kStreamingService}},
+    {202, Layout::kRedis, {"redis"}},
+    {203, Layout::kMinio, {"minio"}},
+    {204, Layout::kBelvane, {"belvane", "belvane-web", "belvane-portal"}},
+    {205, Layout::kOpenDataServer, {"OpenDataServer"}},
+    {300, Layout::kSac, {"tomcat8Sac", "common_server", "sam_server"}},
+    {301, Layout::kMdb, {"sac_mdb"}},
 };
 
 // The names a table entry stands for: the streaming service under its current and legacy names.
@@ -132,7 +132,7 @@ std::vector<std::string> supervisedServiceNames() {
 
 void writeSupervisedServices(const std::string& root, const ServiceProbe& serviceExists) {
     SETUP_LOG_NAME("SetUp::CComponent::writeSupervisedServices");
-    const std::string agent = root + kAgentDir;
+    const std::string agent = root + Layout::kAgent;
     if (!Base::pathExists(agent)) return;  // no agent under this root: nothing supervises
     const std::vector<SupervisedService> installed = installedSupervisedServices(root, serviceExists);
     const std::string services = agent + kServicesDir;

@@ -15,6 +15,7 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "base/xml_settings.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -265,7 +266,7 @@ std::string CComponentImp::ReadResult(const std::string& file) {
 
 void CComponentImp::SetPostgreSQLPath(const std::string& file) const {
     editXmlFile(file, [&](tinyxml2::XMLElement& root) {
-        setTextAt(root, {"PostgreSQLPath", "Value"}, root_ + "\\ZOR Servers\\PostgreSQL9.6.13\\");
+        setTextAt(root, {"PostgreSQLPath", "Value"}, root_ + Layout::kDatabase + "\\");
     });
 }
 

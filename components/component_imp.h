@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/command_line.h"
+#include "foundation/install_choices.h"
 
 namespace SetUp {
 
@@ -17,7 +18,7 @@ struct ComponentContext {
     bool isUpgrade = false;       // an older version is installed
     bool isRepair = false;        // the process manager runs a repair; never true together with isUpgrade
     std::string previousVersion;  // version found on the machine, or this build's when none
-    int installMode = 0;          // 0 ordinary, 1 and 2 the hot-spare deployments
+    int installMode = kModeNormal;  // an InstallMode
     bool serverSelected = false;  // feature selection: server platform, stream servers
     bool streamSelected = false;
     int installedState = 1;       // installed-state record: 1 none, 2 same version, 3 older, 6 newer

@@ -12,6 +12,7 @@
 #include "base/unique_handle.h"
 #include "components/component.h"
 #include "components/server_steps.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_options.h"
 #include "foundation/product_config.h"
 #include "foundation/shortcuts.h"
@@ -23,16 +24,13 @@ using namespace ServerSteps;
 
 namespace {
 
-constexpr const char* kZorDir = "\\ZOR Servers\\ZOR";
-constexpr const char* kSysDir = "\\ZOR Servers\\SYS";
-constexpr const char* kAdsDir = "\\ZOR Servers\\ADS";
-constexpr const char* kKpsDir = "\\ZOR Servers\\KPS\\";
-constexpr const char* kKpsScriptDir = "\\ZOR Servers\\KPS";
+constexpr Layout::Path<char> kKpsDir = Layout::join(Layout::kKps, "\\");
 constexpr const char* kCertDir = "\\maintain\\DefaultCert\\";
 constexpr const char* kMaintainConfig = "\\maintain\\Config.xml";
 constexpr const char* kMaintainStorage = "\\maintain\\Storage.xml";
-constexpr const char* kSysMaintainStorageForData = "/ZOR Servers\\SYS\\maintain\\Storage.xml";
-constexpr const char* kSysStorageForData = "/ZOR Servers\\SYS\\Storage.xml";
+constexpr Layout::Path<char> kSysMaintainStorageForData =
+    Layout::withLeadingSlash(Layout::join(Layout::kSys, "\\maintain\\Storage.xml"));
+constexpr Layout::Path<char> kSysStorageForData = Layout::withLeadingSlash(Layout::join(Layout::kSys, "\\Storage.xml"));
 
 constexpr const char* kServerCert = "A-server";
 constexpr const char* kDistributedCert = "Distributed-Server";
@@ -112,7 +110,7 @@ void restoreCertificates(const std::string& cert) {
 // ---- ZOR (2) ----
 
 void CComponent::zorInstalling() {
-    const std::string zor = root_ + kZorDir;
+    const std::string zor = root_ + Layout::kZor;
     const std::string cert = zor + kCertDir;
     UninstallService(kZorService);
     killServerImages(*this, zor, kZorImage);
@@ -127,7 +125,7 @@ void CComponent::zorInstalling() {
 }
 
 void CComponent::zorInstalled() {
-    const std::string zor = root_ + kZorDir;
+    const std::string zor = root_ + Layout::kZor;
     const std::string cert = zor + kCertDir;
     if (isRepair() || (isUpgrade() && versionAtLeast(previousVersion(), kCertKeptSince)))
         restoreCopy(cert + kServerCert, true);
@@ -147,13 +145,13 @@ void CComponent::zorInstalled() {
 
 void CComponent::zorUninstall() {
     UninstallService(kZorService);
-    killServerImages(*this, root_ + kZorDir, kZorImage);
+    killServerImages(*this, root_ + Layout::kZor, kZorImage);
 }
 
 // ---- SYS (3) ----
 
 void CComponent::sysInstalling() {
-    const std::string sys = root_ + kSysDir;
+    const std::string sys = root_ + Layout::kSys;
     const std::string cert = sys + kCertDir;
     UninstallService(kSysService);
     killServerImages(*this, sys, kSysImage);
@@ -166,7 +164,7 @@ void CComponent::sysInstalling() {
 }
 
 void CComponent::sysInstalled() {
-    const std::string sys = root_ + kSysDir;
+    const std::string sys = root_ + Layout::kSys;
     const std::string cert = sys + kCertDir;
     if (isRepair()) {
         restoreCopy(cert + kServerCert, true);
@@ -179,13 +177,13 @@ void CComponent::sysInstalled() {
         if (Base::pathExists(saved)) DeleteFileAndWait(saved);
     }
     if (isUpgrade())
-        for (const char* file : kSysTakesFromZor) CopyFileAndWait(root_ + kZorDir + "\\" + file, sys + "\\" + file);
+        for (const char* file : kSysTakesFromZor) CopyFileAndWait(root_ + Layout::kZor + "\\" + file, sys + "\\" + file);
     RunScriptInDir(kInstallScript, "", sys, "");
     manualStartWhenHotSpare(installMode(), kSysService);
     SetPostgreSQLPath(sys + kMaintainConfig);
     if (!isRepair()) {
         const std::string data = databaseDataFolder();
-        for (const char* file : {kSysMaintainStorageForData, kSysStorageForData}) {
+        for (const char* file : {kSysMaintainStorageForData.c_str(), kSysStorageForData.c_str()}) {
             const std::string path = root_ + file;
             if (Base::pathExists(path)) SetDatabaseDataPath(path, data);
         }
@@ -196,7 +194,7 @@ void CComponent::sysInstalled() {
 
 void CComponent::sysUninstall() {
     UninstallService(kSysService);
-    killServerImages(*this, root_ + kSysDir, kSysImage);
+    killServerImages(*this, root_ + Layout::kSys, kSysImage);
     // SYS is the last server of the platform: its record and data directory go with it.
     CRegeditInfo().deleteRecord(PT_FULL);
     (void)Base::deletePath(productDataDir(PT_FULL), false);
@@ -205,26 +203,26 @@ void CComponent::sysUninstall() {
 // ---- ADS (4), server platform ----
 
 void CComponent::adsInstalling() {
-    const std::string ads = root_ + kAdsDir;
+    const std::string ads = root_ + Layout::kAds;
     UninstallService(kAdsService);
     killServerImages(*this, ads, kAdsImage);
     if (isRepair()) saveCertificates(ads + kCertDir);
 }
 
 void CComponent::adsInstalled() {
-    const std::string ads = root_ + kAdsDir;
+    const std::string ads = root_ + Layout::kAds;
     const std::string cert = ads + kCertDir;
     if (isRepair()) restoreCertificates(cert);
     else copyCertificates(CreateServer(kAdsService, true), cert, {kServerCert, kDistributedCert});
     if (isUpgrade())
-        for (const char* file : kAdsTakesFromZor) CopyFileAndWait(root_ + kZorDir + "\\" + file, ads + "\\" + file);
+        for (const char* file : kAdsTakesFromZor) CopyFileAndWait(root_ + Layout::kZor + "\\" + file, ads + "\\" + file);
     RunScriptInDir(kInstallScript, "", ads, "");
     manualStartWhenHotSpare(installMode(), kAdsService);
 }
 
 void CComponent::adsUninstall() {
     UninstallService(kAdsService);
-    killServerImages(*this, root_ + kAdsDir, kAdsImage);
+    killServerImages(*this, root_ + Layout::kAds, kAdsImage);
     const CProductConfig& config = CProductConfig::instance();
     CMenuAndDesk(root_).DelStartMenuShortcutIcon(formatTranslated(kKeyUninstallProduct, config.productName()), false,
                                                  L"");
@@ -233,7 +231,7 @@ void CComponent::adsUninstall() {
 // ---- ADS (4), ADS product ----
 
 void CADSComponent::adsInstalling() {
-    const std::string ads = root_ + kAdsDir;
+    const std::string ads = root_ + Layout::kAds;
     UninstallService(kAdsService);
     killServerImages(*this, ads, kAdsImage);
     if (isRepair()) saveCopy(ads + kMaintainStorage);
@@ -241,7 +239,7 @@ void CADSComponent::adsInstalling() {
 }
 
 void CADSComponent::adsInstalled() {
-    const std::string ads = root_ + kAdsDir;
+    const std::string ads = root_ + Layout::kAds;
     const std::string cert = ads + kCertDir;
     if (isRepair() || isUpgrade()) restoreCertificates(cert);
     else copyCertificates(CreateServer(kAdsService, true), cert, {kServerCert, kDistributedCert});
@@ -275,7 +273,7 @@ void CComponent::kpsInstalled() {
 }
 
 void CComponent::kpsUninstall() {
-    const std::string scripts = root_ + kKpsScriptDir;
+    const std::string scripts = root_ + Layout::kKps;
     if (Base::pathExists(scripts + "\\" + kStopScript)) RunScript(scripts, kStopScript);
     UninstallService(kKpsService);
     KillProcessByName(quoted(kKpsImage), root_ + kKpsDir + kKpsImage);

@@ -12,6 +12,7 @@
 #include "components/job_control.h"
 #include "components/server_steps.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
 #include "foundation/product_config.h"
@@ -24,26 +25,23 @@ using namespace ServerSteps;
 namespace {
 
 constexpr const char* kDatabaseService = "PostgreSQL";
-constexpr const char* kDatabaseDir = "\\ZOR Servers\\PostgreSQL9.6.13";
-constexpr const char* kDatabaseHome = "\\ZOR Servers\\PostgreSQL9.6.13\\";
-constexpr const char* kDatabaseBackupDir = "\\ZOR Servers\\PostgreSQL9.6.13_bak";
+constexpr Layout::Path<char> kDatabaseHome = Layout::join(Layout::kDatabase, "\\");
 // Backslashes only: xcopy takes a "/" in a path for the start of a switch.
-constexpr const char* kDataTemplate = "\\ZOR Servers\\PostgreSQL9.6.13\\data";
-constexpr const char* kBinDir = "\\ZOR Servers\\PostgreSQL9.6.13\\bin";
-constexpr const char* kBinDirForKill = "\\ZOR Servers\\PostgreSQL9.6.13\\bin\\";
+constexpr Layout::Path<char> kDataTemplate = Layout::join(Layout::kDatabase, "\\data");
+constexpr Layout::Path<char> kBinDir = Layout::join(Layout::kDatabase, "\\bin");
+constexpr Layout::Path<char> kBinDirForKill = Layout::join(Layout::kDatabase, "\\bin\\");
 constexpr const char* kDatabaseImages[] = {"pg_ctl.exe", "postgres.exe", "psql.exe"};
 constexpr const char* kInstallServiceScript = "InstallService.bat";
 constexpr const char* kXcopyTree = "xcopy /E /Y /I";
 
-constexpr const char* kPlatformInitScripts = "\\ZOR Servers\\PostgreSQL9.6.13\\zor_init";
-constexpr const char* kOpenApiInitScripts = "\\ZOR Servers\\PostgreSQL9.6.13\\belvane_init";
-constexpr const char* kOpenApiUpdateScripts = "\\ZOR Servers\\OpenAPI\\belvane\\bin\\belvanedb\\belvane_update";
+constexpr Layout::Path<char> kPlatformInitScripts = Layout::join(Layout::kDatabase, "\\zor_init");
+constexpr Layout::Path<char> kOpenApiInitScripts = Layout::join(Layout::kDatabase, "\\belvane_init");
+constexpr Layout::Path<char> kOpenApiUpdateScripts = Layout::join(Layout::kBelvane, "\\bin\\belvanedb\\belvane_update");
 constexpr const char* kCreateScript = "x-createDB-Integration.bat";
 constexpr const char* kCreateLog = "\\installation log\\createDB.log";
-constexpr const char* kAdsDataBackup = "\\ZOR Servers\\backup";
 constexpr int kStartAttempts = 10;
 
-constexpr const char* kSysConfig = "\\ZOR Servers\\SYS\\maintain\\Config.xml";
+constexpr Layout::Path<char> kSysConfig = Layout::join(Layout::kSys, "\\maintain\\Config.xml");
 
 constexpr const char* kStandbyNode = "standy";
 
@@ -73,7 +71,7 @@ void moveTemplateAndRegister(const std::string& root) {
         CComponentImp::CopyDirAndWait(kXcopyTree, dataTemplate, data);
         CComponentImp::DeleteDirByCmd(dataTemplate);
     }
-    CComponentImp::RunScriptInDir(kInstallServiceScript, "", root + "\\" + "ZOR Servers\\PostgreSQL9.6.13\\bin", data);
+    CComponentImp::RunScriptInDir(kInstallServiceScript, "", root + kBinDir, data);
 }
 
 }  // namespace
@@ -124,7 +122,7 @@ void CComponent::initDatabase() const {
     SLOG("pgdata path is %s...", data.c_str());
     RunCmdAndWait("cd /d " + quoted(scripts) + " && .\\" + kCreateScript + " " + quoted(home) + " " + quoted(data) + ">>" +
                   quoted(root_ + kCreateLog));
-    if (productType == PT_ADS && !isRepair() && !isUpgrade()) CopyDirByCmd(data, root_ + kAdsDataBackup);
+    if (productType == PT_ADS && !isRepair() && !isUpgrade()) CopyDirByCmd(data, root_ + Layout::kAdsBackup);
 }
 
 void CComponent::RestoreDeploymentSettings() const {
@@ -136,14 +134,14 @@ void CComponent::RestoreDeploymentSettings() const {
 
 void CADSComponent::databaseInstalling() {
     if (!isUpgrade() && adsNodeType(root_, previousVersion()) == kStandbyNode)
-        CopyDirAndWait(kXcopyTree, root_ + kDatabaseDir, root_ + kDatabaseBackupDir);
+        CopyDirAndWait(kXcopyTree, root_ + Layout::kDatabase, root_ + Layout::kDatabaseBackup);
 }
 
 void CADSComponent::databaseInstalled() {
     if (isRepair() || isUpgrade()) {
         if (!isUpgrade() && adsNodeType(root_, previousVersion()) == kStandbyNode) {
-            CopyDirAndWait(kXcopyTree, root_ + kDatabaseBackupDir, root_ + kDatabaseDir);
-            DeleteDirByCmd(root_ + kDatabaseBackupDir);
+            CopyDirAndWait(kXcopyTree, root_ + Layout::kDatabaseBackup, root_ + Layout::kDatabase);
+            DeleteDirByCmd(root_ + Layout::kDatabaseBackup);
         }
         return;
     }

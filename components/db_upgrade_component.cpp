@@ -20,6 +20,7 @@
 #include "components/server_steps.h"
 #include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
 #include "foundation/product_config.h"
@@ -32,15 +33,13 @@ using namespace ServerSteps;
 
 namespace {
 
-constexpr const char* kToolDir = "\\ZOR Servers\\DBUpgradeTool";
 constexpr const char* kSetupFile = "\\UpgradeSetup.xml";
 constexpr const char* kSavedSetupFile = "\\UpgradeSetup_bak.xml";
 constexpr const char* kResultFile = "\\UpgradeResult.xml";
 constexpr const char* kToolProgram = "\\DBUpgradeTool.exe";
 constexpr const char* kToolLog = "\\installation log\\InSDBUpgradeToolInstall.log";
-constexpr const char* kServersDir = "\\ZOR Servers";
-constexpr const char* kDatabaseHome = "\\ZOR Servers\\PostgreSQL9.6.13\\";
-constexpr const char* kDataTemplate = "\\ZOR Servers\\PostgreSQL9.6.13\\data";
+constexpr Layout::Path<char> kDatabaseHome = Layout::join(Layout::kDatabase, "\\");
+constexpr Layout::Path<char> kDataTemplate = Layout::join(Layout::kDatabase, "\\data");
 constexpr const char* kDatabaseVersion = "9.6.13";
 constexpr const char* kDatabaseService = "PostgreSQL";
 constexpr int kStartAttempts = 11;
@@ -57,21 +56,18 @@ constexpr const char* kPlatformServicesAfterStream[] = {"3rd Party Device Access
                                                         "SYS", "ADS"};
 constexpr const char* kAdsService = "ADS";
 constexpr const char* kAgentImage = "TendAgent.exe";
-constexpr const char* kAgentImagePath = "\\ZOR Servers\\TendAgent\\TendAgent\\TendAgent.exe";
+constexpr Layout::Path<char> kAgentImagePath = Layout::join(Layout::kAgent, "\\TendAgent.exe");
 constexpr const char* kOldAgentImage = "wds.exe";
-constexpr const char* kOldAgentImagePath = "\\ZOR Servers\\Watchdog\\WatchDogServer\\wds.exe";
+constexpr Layout::Path<char> kOldAgentImagePath = Layout::join(Layout::kOldAgent, "\\WatchDogServer\\wds.exe");
 struct ServerImage {
     const char* folder;
     const char* image;
 };
-constexpr ServerImage kSysImage = {"\\ZOR Servers\\SYS", "SYS.exe"};
-constexpr ServerImage kAdsImage = {"\\ZOR Servers\\ADS", "ADS.exe"};
-constexpr ServerImage kZorImage = {"\\ZOR Servers\\ZOR", "ZOR.exe"};
+constexpr ServerImage kSysImage = {Layout::kSys, "SYS.exe"};
+constexpr ServerImage kAdsImage = {Layout::kAds, "ADS.exe"};
+constexpr ServerImage kZorImage = {Layout::kZor, "ZOR.exe"};
 
 constexpr const char* kMainServerFrom = "1.04.000";  // SYS took over from ZOR
-constexpr const char* kSysFolder = "\\ZOR Servers\\SYS";
-constexpr const char* kZorFolder = "\\ZOR Servers\\ZOR";
-constexpr const char* kAdsFolder = "\\ZOR Servers\\ADS";
 constexpr const char* kStandbyNode = "standy";
 constexpr const char* kAdsServerType = "ADS";
 
@@ -113,9 +109,9 @@ public:
           root_(component.root()),
           adsProduct_(adsProduct),
           buildVersion_(std::move(buildVersion)),
-          setup_(root_ + kToolDir + kSetupFile),
-          saved_(root_ + kToolDir + kSavedSetupFile),
-          result_(root_ + kToolDir + kResultFile) {}
+          setup_(root_ + Layout::kDbUpgradeTool + kSetupFile),
+          saved_(root_ + Layout::kDbUpgradeTool + kSavedSetupFile),
+          result_(root_ + Layout::kDbUpgradeTool + kResultFile) {}
 
     // False when the upgrade failed and the job was stopped.
     bool upgrade();
@@ -199,16 +195,16 @@ void UpgradeRun::writeRequest() {
     CComponentImp::SetUpgradeDstPaths(setup_, root_ + kDatabaseHome);
     if (adsProduct_) {
         if (adsNodeType(root_, previous) == kStandbyNode) CComponentImp::SetXmlValue(setup_, "HotStandy", "1");
-        CComponentImp::SetXmlValue(setup_, "ZORPath", root_ + kAdsFolder);
+        CComponentImp::SetXmlValue(setup_, "ZORPath", root_ + Layout::kAds);
     } else {
         const bool sysIsMain = versionAtLeast(previous, kMainServerFrom);
-        CComponentImp::SetXmlValue(setup_, "ZORPath", root_ + (sysIsMain ? kSysFolder : kZorFolder));
+        CComponentImp::SetXmlValue(setup_, "ZORPath", root_ + (sysIsMain ? Layout::kSys : Layout::kZor));
     }
 }
 
 void UpgradeRun::runTool() {
     CComponentImp::DeleteFileAndWait(result_);
-    CComponentImp::RunProgramAndWait(root_ + kToolDir + kToolProgram, ">>" + quoted(kToolLog));
+    CComponentImp::RunProgramAndWait(root_ + Layout::kDbUpgradeTool + kToolProgram, ">>" + quoted(kToolLog));
 }
 
 void UpgradeRun::fail(const std::wstring& message) {
@@ -252,7 +248,7 @@ bool UpgradeRun::upgrade() {
     SETUP_LOG_NAME("SetUp::CComponent::DBUpgradeInstalled");
     const std::string code = earlierAttempt();
     Base::CServerManager& services = Base::CServerManager::instance();
-    if (!Base::pathExists(root_ + kServersDir)) return true;
+    if (!Base::pathExists(root_ + Layout::kServers)) return true;
     if (!services.serviceExists(kDatabaseService) && code != kReinstallCode) return true;
     stopServers();
     killServers();
@@ -291,7 +287,7 @@ void CComponent::DBUpgradeInstalled() {
         // A failed upgrade keeps the tool's request and folders for the next attempt.
         if (!run.upgrade()) return;
     } else {
-        DeleteDirByCmd(root_ + kToolDir);
+        DeleteDirByCmd(root_ + Layout::kDbUpgradeTool);
     }
     run.finish();
 }

@@ -6,6 +6,7 @@
 #include "base/versions.h"
 #include "base/xml_settings.h"
 #include "components/component.h"
+#include "foundation/install_layout.h"
 #include "foundation/product_config.h"
 #include "foundation/uninstall_records.h"
 
@@ -32,7 +33,6 @@ constexpr const char* kPublicClientSettingsSince = "1.3.0";
 constexpr const char* kClientSettingsFile = "\\Setup.xml";
 constexpr const char* kPublicClientFolder = "ZelvanthorClient";
 constexpr const char* kClientSettingsBenchmark = "\\maintain\\Setup.xml.benchmark";
-constexpr const char* kAgentGuiFolder = "\\ZOR Servers\\TendAgent\\TendAgentGUI";
 constexpr const char* kAgentGuiProgram = "\\TendAgentGUI.exe";
 constexpr const char* kAgentGuiSettings = "\\Setup.xml";
 
@@ -75,7 +75,7 @@ void CComponent::SetAgentGuiLanguage() const {
     CRegeditInfo records;
     std::string location = records.installLocation(PT_FULL, HKEY_LOCAL_MACHINE);
     if (location.empty()) location = records.installLocation(PT_ADS, HKEY_LOCAL_MACHINE);
-    const std::string gui = location + kAgentGuiFolder;
+    const std::string gui = location + Layout::kAgentGui;
     // Without an installed agent interface the folder exists only because the translations were
     // copied into it: take it away again.
     if (!Base::pathExists(gui) || !Base::pathExists(gui + kAgentGuiProgram)) {

@@ -12,6 +12,8 @@
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "components/component.h"
+#include "foundation/install_choices.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
 #include "foundation/product_config.h"
@@ -21,7 +23,6 @@ namespace SetUp {
 
 namespace {
 
-constexpr const char* kBundleDir = "\\ZOR Servers\\OpenAPI";
 
 constexpr const char* kJreDir = "\\jre";
 constexpr const char* kJreScripts = "\\jre\\script\\jdk";
@@ -39,7 +40,7 @@ constexpr const char* kBelvaneDir = "\\belvane";
 constexpr const char* kBelvaneConf = "\\belvane\\conf";
 constexpr const char* kBelvaneConfBackup = "\\belvane\\conf-backup";
 constexpr const char* kBelvaneSeed = "\\belvane\\bin\\belvanedb\\belvane_init";
-constexpr const char* kDatabaseSeed = "\\ZOR Servers\\PostgreSQL9.6.13\\belvane_init";
+constexpr Layout::Path<char> kDatabaseSeed = Layout::join(Layout::kDatabase, "\\belvane_init");
 constexpr const char* kDataServerDir = "\\OpenDataServer";
 constexpr const char* kDataServerService = "OpenDataServer";
 constexpr const char* kStorage = "\\OpenDataServer\\maintain\\Storage.xml";
@@ -68,8 +69,6 @@ constexpr BelvanePart kBelvaneParts[] = {
     {"belvane", "\\belvane\\script\\belvane", kPreUninstall},
 };
 
-bool hotSpare(int installMode) { return installMode == 1 || installMode == 2; }
-
 Base::CServerManager& services() { return Base::CServerManager::instance(); }
 
 void setOnDemand(const char* service) { services().setStartType(service, false); }
@@ -83,7 +82,7 @@ bool setMachineEnvironment(const std::string& name, const std::string& value) {
 // Each service of the web platform goes through its own removal script when the module has one,
 // otherwise straight through the service manager.
 void CComponent::belvaneTakeDown() const {
-    const std::string bundle = root_ + kBundleDir;
+    const std::string bundle = root_ + Layout::kOpenApi;
     for (const BelvanePart& part : kBelvaneParts) {
         const std::string scripts = bundle + part.scripts;
         if (Base::pathExists(scripts + "\\" + part.removalScript)) {
@@ -96,7 +95,7 @@ void CComponent::belvaneTakeDown() const {
 }
 
 void CComponent::openApiInstalling() {
-    const std::string bundle = root_ + kBundleDir;
+    const std::string bundle = root_ + Layout::kOpenApi;
     switch (id_) {
         case 200:
             // The runtime's own removal scripts lie in its folder: they run before a repair empties
@@ -138,7 +137,7 @@ void CComponent::openApiInstalling() {
 
 void CComponent::NodejsInstalled() {
     SETUP_LOG_NAME("SetUp::CComponent::NodejsInstalled");
-    const std::string bundle = root_ + kBundleDir;
+    const std::string bundle = root_ + Layout::kOpenApi;
     const std::string scripts = bundle + kNodeScripts;
     const std::string node = bundle + kNodeDir;
     RunScript(scripts, kPreInstall);
@@ -151,8 +150,8 @@ void CComponent::NodejsInstalled() {
 }
 
 void CComponent::openApiInstalled() {
-    const std::string bundle = root_ + kBundleDir;
-    const bool spare = hotSpare(installMode());
+    const std::string bundle = root_ + Layout::kOpenApi;
+    const bool spare = isHotSpare(installMode());
     switch (id_) {
         case 200:
             RunScript(bundle + kJreScripts, kPreInstall);
@@ -194,7 +193,7 @@ void CComponent::openApiInstalled() {
 }
 
 void CComponent::openApiUninstall() {
-    const std::string bundle = root_ + kBundleDir;
+    const std::string bundle = root_ + Layout::kOpenApi;
     switch (id_) {
         case 200:
             RunCommand(Base::quoteArgument(bundle + kJreScripts + "\\" + kPreUninstall), "");

@@ -13,6 +13,8 @@
 #include "components/job_control.h"
 #include "components/port_prompt.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_choices.h"
+#include "foundation/install_layout.h"
 #include "foundation/product_config.h"
 #include "foundation/shortcuts.h"
 #include "foundation/tip_presenter.h"
@@ -22,8 +24,6 @@ namespace SetUp {
 
 namespace {
 
-constexpr const char* kSacDir = "\\ZOR Servers\\StorageAccessComponent\\sac";
-constexpr const char* kMdbDir = "\\ZOR Servers\\StorageAccessComponent\\mdb";
 constexpr const char* kSacServices[] = {"tomcat8Sac", "common_server", "sam_server"};
 constexpr const char* kMdbService = "sac_mdb";
 constexpr const char* kInstallScript = "install.bat";
@@ -41,8 +41,6 @@ constexpr DWORD kRemovalPauseMs = 20000;  // lets the helper services' processes
 constexpr const char* kKeyUninstallProduct = "uninstallzelpro";
 constexpr const char* kKeyWebShortcut = "zelprowebcut";
 
-bool hotSpare(int installMode) { return installMode == 1 || installMode == 2; }
-
 bool tcpPortTaken(uint16_t port) { return Base::CPortChecker::instance().isPortOccupied(port, Base::kProtocolTcp); }
 
 }  // namespace
@@ -50,7 +48,7 @@ bool tcpPortTaken(uint16_t port) { return Base::CPortChecker::instance().isPortO
 void CComponent::sacInstalling() {
     if (isRepair() || isUpgrade()) return;
     const bool sac = id_ == 300;
-    RunScript(root_ + (sac ? kSacDir : kMdbDir), kUninstallScript);
+    RunScript(root_ + (sac ? Layout::kSac : Layout::kMdb), kUninstallScript);
     if (sac) {
         for (const char* service : kSacServices) UninstallService(service);
     } else {
@@ -67,9 +65,9 @@ void CComponent::mdbInstalled() {
                 Base::formatWide(translate(kKeyDatabasePortTaken).c_str(), static_cast<int>(kDatabasePort)));
             return;
         }
-        RunScriptInDir(kInstallScript, "", root_ + kMdbDir + "\\", "");
+        RunScriptInDir(kInstallScript, "", root_ + Layout::kMdb + "\\", "");
     }
-    if (hotSpare(installMode())) Base::CServerManager::instance().setStartType(kMdbService, false);
+    if (isHotSpare(installMode())) Base::CServerManager::instance().setStartType(kMdbService, false);
 }
 
 void CComponent::sacInstalled() {
@@ -84,21 +82,21 @@ void CComponent::sacInstalled() {
     }
     if (port != kWebPort) WebPorts::setSac(Job::installRoot(), port);
     if (isRepair()) return;
-    RunScriptInDir(kInstallScript, "", root_ + kSacDir + "\\", "");
-    if (hotSpare(installMode()))
+    RunScriptInDir(kInstallScript, "", root_ + Layout::kSac + "\\", "");
+    if (isHotSpare(installMode()))
         for (const char* service : kSacServices) Base::CServerManager::instance().setStartType(service, false);
     const std::string settings = productDataDir() + kSettingsFile;
     Base::CFileUtils::liberateFileToTargetDir(settings, kSettingsResourceId, "XML");
-    SetXmlValue(settings, kInstallTypeElement, hotSpare(installMode()) ? "2" : "0");
+    SetXmlValue(settings, kInstallTypeElement, isHotSpare(installMode()) ? "2" : "0");
 }
 
 void CComponent::mdbUninstall() {
-    RunScript(root_ + kMdbDir, kUninstallScript);
+    RunScript(root_ + Layout::kMdb, kUninstallScript);
     UninstallService(kMdbService);
 }
 
 void CComponent::sacUninstall() {
-    RunScript(root_ + kSacDir, kUninstallScript);
+    RunScript(root_ + Layout::kSac, kUninstallScript);
     for (const char* service : kSacServices) UninstallService(service);
     Sleep(kRemovalPauseMs);
     const std::wstring product = CProductConfig::instance().productName();

@@ -9,6 +9,8 @@
 #include "base/service_control.h"
 #include "base/xml_settings.h"
 #include "components/component.h"
+#include "foundation/install_choices.h"
+#include "foundation/install_layout.h"
 
 namespace SetUp {
 namespace ServerSteps {
@@ -16,8 +18,9 @@ namespace ServerSteps {
 namespace {
 constexpr const char* kBackupSuffix = "_bak";
 constexpr const char* kCrashMonitor = "CrashServerDamon.exe";
-constexpr const char* kOldAgentDetail = "\\ZOR Servers\\Watchdog\\WatchDogServer\\ComponentDetail.config";
-constexpr const char* kAgentDetail = "\\ZOR Servers\\TendAgent\\TendAgent\\ComponentDetail.config";
+constexpr Layout::Path<char> kOldAgentDetail =
+    Layout::join(Layout::kOldAgent, "\\WatchDogServer\\ComponentDetail.config");
+constexpr Layout::Path<char> kAgentDetail = Layout::join(Layout::kAgent, "\\ComponentDetail.config");
 constexpr const char* kOldAgentLayoutBefore = "1.05.000";
 
 std::string detailText(const std::string& root, const std::string& previousVersion, const char* element) {
@@ -54,12 +57,12 @@ void copyCertificates(const std::string& newSet, const std::string& certFolder,
 }
 
 void manualStartWhenHotSpare(int installMode, const std::string& service) {
-    if (installMode == 1 || installMode == 2) Base::CServerManager::instance().setStartType(service, false);
+    if (isHotSpare(installMode)) Base::CServerManager::instance().setStartType(service, false);
 }
 
 void writeDeploymentKind(int installMode, const std::string& configFile) {
-    if (installMode == 1) CComponentImp::SetSetupInstallType(configFile, "1");
-    else if (installMode == 2) CComponentImp::SetXmlValue(configFile, "InstallType", "2");
+    if (installMode == kModeSharedStorage) CComponentImp::SetSetupInstallType(configFile, "1");
+    else if (installMode == kModeMirror) CComponentImp::SetXmlValue(configFile, "InstallType", "2");
 }
 
 void killServerImages(const CComponentImp& component, const std::string& folder, const std::string& image) {

@@ -27,10 +27,10 @@ void restoreCopy(const std::string& file, bool dropBackup);
 void copyCertificates(const std::string& newSet, const std::string& certFolder,
                       std::initializer_list<const char*> names);
 
-// Deployment kinds 1 and 2 start the module's service on demand.
+// A hot spare starts the module's service on demand.
 void manualStartWhenHotSpare(int installMode, const std::string& service);
-// The deployment kind into a maintenance "Config.xml": kind 1 as "Setup"/"InstallType", kind 2 as
-// the root's "InstallType"; an ordinary installation writes nothing.
+// The install mode into a maintenance "Config.xml": shared storage as "Setup"/"InstallType", mirror
+// as the root's "InstallType"; a normal installation writes nothing.
 void writeDeploymentKind(int installMode, const std::string& configFile);
 
 // The ends of a killed module image: its executable and the crash monitor beside it.

@@ -9,6 +9,7 @@
 #include "base/file_utils.h"
 #include "components/component.h"
 #include "components/server_steps.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -28,12 +29,12 @@ struct ServerModule {
 };
 
 const ServerModule kServers[] = {
-    {6, "\\ZOR Servers\\Streaming Gateway", "stream.exe", nullptr, {"stream.data", "stream.xml"}, nullptr, nullptr},
-    {7, "\\ZOR Servers\\SWMS", "tvms.exe", "SWMS",
+    {6, Layout::kStreamingGateway, "stream.exe", nullptr, {"stream.data", "stream.xml"}, nullptr, nullptr},
+    {7, Layout::kSwms, "tvms.exe", "SWMS",
      {"cert\\server.pem", "conf.xml", "tvms_conf.xml", "script\\conf.lua", "tvms_path.xml"}, "cert\\server.pem", "SWMS"},
-    {9, "\\ZOR Servers\\ThirdPluginServer", "ThirdPluginServer.exe", "3rd Party Device Access Gateway", {}, nullptr, nullptr},
-    {10, "\\ZOR Servers\\ZDSPServer", "ZDSPServer.exe", "ZDSPServer", {}, nullptr, nullptr},
-    {102, "\\Stream Media Server", "stream.exe", nullptr, {"stream.data", "stream.xml"}, nullptr, nullptr},
+    {9, Layout::kThirdPlugin, "ThirdPluginServer.exe", "3rd Party Device Access Gateway", {}, nullptr, nullptr},
+    {10, Layout::kZdsp, "ZDSPServer.exe", "ZDSPServer", {}, nullptr, nullptr},
+    {102, Layout::kStreamMedia, "stream.exe", nullptr, {"stream.data", "stream.xml"}, nullptr, nullptr},
 };
 
 constexpr const char* kInstallScript = "install.bat";

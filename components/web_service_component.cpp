@@ -15,6 +15,7 @@
 #include "components/component.h"
 #include "components/job_control.h"
 #include "components/port_prompt.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
@@ -26,8 +27,6 @@ namespace SetUp {
 
 namespace {
 
-constexpr const char* kWebDir = "\\ZOR Servers\\Web Service";
-constexpr const char* kNginxDir = "\\ZOR Servers\\Web Service\\Nginx";
 constexpr const char* kNginxProgram = "\\nginx.exe";
 constexpr const char* kNginxImage = "\"nginx.exe\"";
 constexpr const char* kConf = "\\conf\\nginx.conf";
@@ -116,9 +115,9 @@ std::string buildDate() {
 }  // namespace
 
 void CComponent::nginxInstalling() {
-    const std::string nginx = root_ + kNginxDir;
+    const std::string nginx = root_ + Layout::kNginx;
     const std::string conf = nginx + kConf;
-    const std::string web = root_ + kWebDir;
+    const std::string web = root_ + Layout::kWebService;
     if (!isRepair() && !isUpgrade()) removeParametersKey();
     if (Base::pathExists(nginx + "\\" + kStopScript)) RunScript(nginx, kStopScript);
     UninstallService(kNginxService);
@@ -148,7 +147,7 @@ void CComponent::nginxInstalling() {
 
 void CComponent::NginxInstalled() {
     SETUP_LOG_NAME("SetUp::CComponent::NginxInstalled");
-    const std::string nginx = root_ + kNginxDir;
+    const std::string nginx = root_ + Layout::kNginx;
     const std::string conf = nginx + kConf;
 
     bool created = false;
@@ -209,7 +208,7 @@ void CComponent::settlePorts(const std::string& conf) {
 
 void CComponent::nginxDownloads() {
     if (isOpenApi()) return;
-    const std::string download = root_ + kWebDir + kDownloadDir;
+    const std::string download = root_ + Layout::kWebService + kDownloadDir;
     Base::createDirectories(download);
     const std::string stem = CProductConfig::instance().brandProductName(false, "_");
     const std::string release = "_" + buildVersion_ + "_" + buildDate() + "_Win_x64_Installer.exe";
@@ -219,7 +218,7 @@ void CComponent::nginxDownloads() {
 }
 
 void CComponent::nginxCertificate() {
-    const std::string web = root_ + kWebDir;
+    const std::string web = root_ + Layout::kWebService;
     if (isRepair() || isUpgrade()) {
         // Nothing saved (no certificate before): the unpacked one stays.
         if (Base::pathExists(web + kCertBackup)) CopyFileAndWait(web + kCertBackup, web + kCert);
@@ -232,7 +231,7 @@ void CComponent::nginxCertificate() {
 }
 
 void CComponent::nginxUninstall() {
-    const std::string nginx = root_ + kNginxDir;
+    const std::string nginx = root_ + Layout::kNginx;
     removeParametersKey();
     if (Base::pathExists(nginx + "\\" + kStopScript)) RunScript(nginx, kStopScript);
     UninstallService(kNginxService);

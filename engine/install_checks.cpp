@@ -14,6 +14,7 @@
 #include "base/text.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 
 namespace {
@@ -25,7 +26,7 @@ using Condition = CInstallProbes::Condition;
 // A separate product of the maker that cannot share a machine with the server platform.
 constexpr const char* kSmallServerGuid = "{47E18D35-3B57-497E-B6FB-F7DC682DCCE9}";
 // Below the platform's installation directory when the client came with it.
-constexpr const char* kPlatformClientDir = "\\Client";
+constexpr const char* kPlatformClientDir = SetUp::Layout::kClient;
 constexpr const char* kServiceSYS = "SYS";
 
 // Product families by install type; the normal family is tested in this order.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/install_choices.h"
 #include "foundation/product_config.h"
 #include "foundation/uninstall_records.h"
 
@@ -32,15 +33,15 @@ public:
     const std::string& installedVersion() const { return installedVersion_; }
     const std::shared_ptr<SetUp::CRegeditInfo>& registryReader() const { return reader_; }
 
-    // 0 normal, 1 shared-storage hot spare, 2 mirror hot spare.
-    std::atomic<int> installMode{0};
+    // An InstallMode.
+    std::atomic<int> installMode{SetUp::kModeNormal};
     // Feature selection of the start page.
     std::atomic<bool> serverSelected{false};
     std::atomic<bool> streamSelected{false};
     std::atomic<bool> clientSelected{false};
-    // Maintenance page: the action chosen (1 repair, 2 modify, 3 remove; 0 none yet), and whether
-    // a modify that drops the installed server deletes the database data folder after the job.
-    std::atomic<int> maintenanceChoice{0};
+    // Maintenance page: the MaintenanceAction chosen, and whether a modify that drops the installed
+    // server deletes the database data folder after the job.
+    std::atomic<int> maintenanceChoice{SetUp::kActionNone};
     std::atomic<bool> dropDatabaseData{false};
 
 private:

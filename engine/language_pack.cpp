@@ -6,6 +6,7 @@
 #include "components/component.h"
 #include "engine/payload.h"
 #include "engine/process_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/product_tables.h"
 #include "foundation/uninstall_records.h"
@@ -27,13 +28,17 @@ struct TranslationCopy {
     const char* source;
     const char* target;
 };
-constexpr TranslationCopy kAgentTranslations = {"\\Watchdog\\translations",
-                                                "\\ZOR Servers\\TendAgent\\TendAgentGUI\\translations"};
-constexpr TranslationCopy kWebTranslations = {"\\Web Service\\www\\locales", "\\ZOR Servers\\Web Service\\www\\locales"};
-constexpr TranslationCopy kClientTranslations = {"\\Client\\Translations", "\\Client\\translations"};
+constexpr Layout::Path<char> kAgentTranslationsTarget = Layout::join(Layout::kAgentGui, "\\translations");
+constexpr Layout::Path<char> kWebTranslationsTarget = Layout::join(Layout::kWebService, "\\www\\locales");
+constexpr Layout::Path<char> kClientTranslationsTarget = Layout::join(Layout::kClient, "\\translations");
+constexpr Layout::Path<char> kRemoteConfigTranslationsTarget =
+    Layout::join(Layout::kClient, "\\RemoteConfig\\translations");
+constexpr TranslationCopy kAgentTranslations = {"\\Watchdog\\translations", kAgentTranslationsTarget};
+constexpr TranslationCopy kWebTranslations = {"\\Web Service\\www\\locales", kWebTranslationsTarget};
+constexpr TranslationCopy kClientTranslations = {"\\Client\\Translations", kClientTranslationsTarget};
 constexpr TranslationCopy kRemoteConfigTranslations = {"\\Client\\RemoteConfigTranslations",
-                                                       "\\Client\\RemoteConfig\\translations"};
-constexpr TranslationCopy kClientPlugins = {"\\Client\\MultiLanguagePlugin", "\\Client"};
+                                                       kRemoteConfigTranslationsTarget};
+constexpr TranslationCopy kClientPlugins = {"\\Client\\MultiLanguagePlugin", Layout::kClient};
 // Every folder the job copies from: a payload that unpacked without one of them is damaged.
 constexpr const TranslationCopy* kPayloadLayout[] = {&kAgentTranslations, &kWebTranslations, &kClientTranslations,
                                                      &kRemoteConfigTranslations, &kClientPlugins};

@@ -10,7 +10,9 @@
 #include "base/system_info.h"
 #include "base/text.h"
 #include "components/component_imp.h"
+#include "engine/installed_state.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/module_ids.h"
 #include "foundation/product_config.h"
@@ -23,34 +25,33 @@ namespace SetUp {
 namespace {
 
 constexpr ModuleArchive kModuleArchives[] = {
-    {0, "PostgreSQL9.6.13.7z", "\\ZOR Servers\\PostgreSQL9.6.13", 240},
-    {1, "DBUpgradeTool.7z", "\\ZOR Servers\\DBUpgradeTool", 281},
+    {0, "PostgreSQL9.6.13.7z", Layout::kDatabase, 240},
+    {1, "DBUpgradeTool.7z", Layout::kDbUpgradeTool, 281},
     // ZOR's recipes run its own "install.bat" and patch its own settings: it needs its archive.
-    {2, "ZOR.7z", "\\ZOR Servers\\ZOR", 283},
-    {3, "SYS.7z", "\\ZOR Servers\\SYS", 282},
-    {4, "ADS.7z", "\\ZOR Servers\\ADS", 237},
-    {5, "WebService.7z", "\\ZOR Servers\\Web Service", 246},
-    {6, "StreamingGateway.7z", "\\ZOR Servers\\Streaming Gateway", 244},
-    {7, "SWMS.7z", "\\ZOR Servers\\SWMS", 245},
-    {8, "KPS.7z", "\\ZOR Servers\\KPS", 285},
-    {9, "ThirdPluginServer.7z", "\\ZOR Servers\\ThirdPluginServer", 284},
-    {10, "ZDSPServer.7z", "\\ZOR Servers\\ZDSPServer", 241},
-    {101, "Client.7z", "\\Client", 403},
-    {102, "SMS.7z", "\\Stream Media Server", 244},
-    {103, "TendAgent.7z", "\\ZOR Servers\\TendAgent", 238},
-    {200, "jre.7z", "\\ZOR Servers\\OpenAPI\\jre", 482},
-    {201, "nodejs.7z", "\\ZOR Servers\\OpenAPI\\nodejs", 484},
-    {202, "redis.7z", "\\ZOR Servers\\OpenAPI\\redis", 486},
-    {203, "minio.7z", "\\ZOR Servers\\OpenAPI\\minio", 483},
-    {204, "belvane.7z", "\\ZOR Servers\\OpenAPI\\belvane", 479},
-    {205, "OpenDataServer.7z", "\\ZOR Servers\\OpenAPI\\OpenDataServer", 485},
-    {206, "Document.7z", "\\ZOR Servers\\OpenAPI\\Document", 480},
-    {207, "QxVideoSDK.7z", "\\ZOR Servers\\OpenAPI\\QxVideoSDK", 481},
-    {300, "sac.7z", "\\ZOR Servers\\StorageAccessComponent\\sac", 501},
-    {301, "mdb.7z", "\\ZOR Servers\\StorageAccessComponent\\mdb", 502},
+    {2, "ZOR.7z", Layout::kZor, 283},
+    {3, "SYS.7z", Layout::kSys, 282},
+    {4, "ADS.7z", Layout::kAds, 237},
+    {5, "WebService.7z", Layout::kWebService, 246},
+    {6, "StreamingGateway.7z", Layout::kStreamingGateway, 244},
+    {7, "SWMS.7z", Layout::kSwms, 245},
+    {8, "KPS.7z", Layout::kKps, 285},
+    {9, "ThirdPluginServer.7z", Layout::kThirdPlugin, 284},
+    {10, "ZDSPServer.7z", Layout::kZdsp, 241},
+    {101, "Client.7z", Layout::kClient, 403},
+    {102, "SMS.7z", Layout::kStreamMedia, 244},
+    {103, "TendAgent.7z", Layout::kAgentParent, 238},
+    {200, "jre.7z", Layout::kJre, 482},
+    {201, "nodejs.7z", Layout::kNodeJs, 484},
+    {202, "redis.7z", Layout::kRedis, 486},
+    {203, "minio.7z", Layout::kMinio, 483},
+    {204, "belvane.7z", Layout::kBelvane, 479},
+    {205, "OpenDataServer.7z", Layout::kOpenDataServer, 485},
+    {206, "Document.7z", Layout::kOpenApiDocument, 480},
+    {207, "QxVideoSDK.7z", Layout::kVideoSdk, 481},
+    {300, "sac.7z", Layout::kSac, 501},
+    {301, "mdb.7z", Layout::kMdb, 502},
 };
 
-constexpr int kUpgradeState = 3;
 constexpr const char* kComponentLogFolder = "/installation log";
 
 // The database of a repair or upgrade is merged, never overwritten.
@@ -131,12 +132,12 @@ bool unpackModule(const std::string& installPath, int moduleId, bool extract, bo
     }
     std::optional<ModuleArchive> row = moduleArchive(moduleId);
     if (!row) return true;
-    if (moduleId == kDbUpgradeModule && installedState != kUpgradeState) return true;
+    if (moduleId == kDbUpgradeModule && installedState != CInstallState::kOlderInstalled) return true;
     if (moduleId == kClientModule && config.productType() != PT_Client) return true;
 
     // The database archive comes staged by the nested ADS installer (extract false) or, when this
     // job staged nothing, from this image's own resource.
-    if (moduleId == kDatabaseModule && (restoreMode || installedState == kUpgradeState)) {
+    if (moduleId == kDatabaseModule && (restoreMode || installedState == CInstallState::kOlderInstalled)) {
         const std::string temp = Base::tempDir();
         const std::string staged = temp + componentNameById(kDatabaseModule);
         if (!unrarComponents(temp + kCopyNoCoverFolder, kCopyNoCoverArchive, kCopyNoCoverResource, true, "ZIP") ||

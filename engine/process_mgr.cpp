@@ -41,7 +41,6 @@ namespace SetUp {
 namespace {
 
 
-constexpr int kUpgradeState = 3;
 constexpr uint16_t kDatabasePort = 5432;
 constexpr const char* kKeyUnpackFailed = "moduleunpackfailed";
 constexpr const char* kKeyExtracting = "IsDecompressedsuNCfHTuG";  // "Extracting %s..."
@@ -415,7 +414,7 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
     workerThreads_.clear();
     for (int feature : features) {
         if (feature == kFeaturePlatform) {
-            if (CInstallState::instance().state() == kUpgradeState) {
+            if (CInstallState::instance().state() == CInstallState::kOlderInstalled) {
                 SLOG("Perform database upgrade......");
                 runGroup(kDatabaseGroup);
             } else {

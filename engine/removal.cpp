@@ -22,6 +22,7 @@
 #include "engine/protected_folders.h"
 #include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
 #include "foundation/module_ids.h"
@@ -35,28 +36,20 @@ namespace SetUp {
 
 namespace {
 
-// Folders under the installation root that other products of the suite may share.
-constexpr const char* kClientFolder = "\\Client";
-constexpr const char* kServersFolder = "\\ZOR Servers";
-constexpr const char* kOpenApiFolder = "\\ZOR Servers\\OpenAPI";
-constexpr const char* kSacFolder = "\\ZOR Servers\\StorageAccessComponent";
 constexpr const char* kInstallationLogFolder = "/installation log";
 
 // Where the database data directory and the install kind are kept.
-constexpr const char* kDefaultDataFolder = "\\ZOR Servers\\PGData";
-constexpr const char* kLegacyDataFolder = "\\ZOR Servers\\PostgreSQL\\data";
-constexpr const char* kZorStorageXml = "\\ZOR Servers\\ZOR\\maintain\\Storage.xml";
-constexpr const char* kSysStorageXml = "\\ZOR Servers\\SYS\\maintain\\Storage.xml";
-constexpr const char* kAdsStorageXml = "\\ZOR Servers\\ADS\\maintain\\Storage.xml";
-constexpr const char* kOpenApiStorageXml = "\\ZOR Servers\\OpenAPI\\OpenDataServer\\maintain\\Storage.xml";
-constexpr const char* kZorConfigXml = "\\ZOR Servers\\ZOR\\maintain\\Config.xml";
-constexpr const char* kSysConfigXml = "\\ZOR Servers\\SYS\\maintain\\Config.xml";
+constexpr Layout::Path<char> kZorStorageXml = Layout::join(Layout::kZor, "\\maintain\\Storage.xml");
+constexpr Layout::Path<char> kSysStorageXml = Layout::join(Layout::kSys, "\\maintain\\Storage.xml");
+constexpr Layout::Path<char> kAdsStorageXml = Layout::join(Layout::kAds, "\\maintain\\Storage.xml");
+constexpr Layout::Path<char> kOpenApiStorageXml = Layout::join(Layout::kOpenDataServer, "\\maintain\\Storage.xml");
+constexpr Layout::Path<char> kZorConfigXml = Layout::join(Layout::kZor, "\\maintain\\Config.xml");
+constexpr Layout::Path<char> kSysConfigXml = Layout::join(Layout::kSys, "\\maintain\\Config.xml");
 constexpr const char* kSacConfigXml = "\\Config.xml";
 constexpr const char* kLegacyFolderBefore = "1.03.000";
 constexpr const char* kSysStorageSince = "1.04.000";
 
 constexpr const char* kWebService = "nginx";  // the platform's web server
-constexpr const char* kNginxFolder = "\\ZOR Servers\\Web Service\\Nginx";
 constexpr const char* kNginxConf = "\\conf\\nginx.conf";
 constexpr const char* kQvPlayerCache = "C:\\Users\\Public\\EXQvPlayer";
 constexpr const char* kWatchdogNames[] = {"TendAgentGUI.exe", "WatchDog.exe", "Watchdog.exe"};
@@ -96,23 +89,24 @@ std::string readSettingsPath(const std::string& file, std::initializer_list<cons
     return acceptOutsidePath(readXmlText(file, names), "settings file " + file + " " + element);
 }
 
+// A product that shares the root with others of the suite removes only its own folder under it.
 std::string CProcessMgr::removalFolder(const std::string& installPath) const {
     switch (CProductConfig::instance().productType()) {
     case PT_Client:
         if (isProductInstalled(PT_FULL) || isProductInstalled(PT_SAC) || isProductInstalled(PT_OpenAPI) ||
             isProductInstalled(PT_ADS))
-            return installPath + kClientFolder;
+            return installPath + Layout::kClient;
         break;
     case PT_ADS:
-        if (isProductInstalled(PT_Client)) return installPath + kServersFolder;
+        if (isProductInstalled(PT_Client)) return installPath + Layout::kServers;
         break;
     case PT_OpenAPI:
         if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_SAC))
-            return installPath + kOpenApiFolder;
+            return installPath + Layout::kOpenApi;
         break;
     case PT_SAC:
         if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_OpenAPI))
-            return installPath + kSacFolder;
+            return installPath + Layout::kStorageAccess;
         break;
     default:
         break;
@@ -128,9 +122,9 @@ std::string CProcessMgr::dataPath() {
     switch (CProductConfig::instance().productType()) {
     case PT_FULL:
         if (!Base::CServerManager::instance().serviceExists(RegeditNames::kServiceSYS))
-            dataPath_ = root + kDefaultDataFolder;
+            dataPath_ = root + Layout::kDatabaseData;
         else if (olderThan(installed, kLegacyFolderBefore))
-            dataPath_ = root + kLegacyDataFolder;
+            dataPath_ = root + Layout::kLegacyDatabaseData;
         else if (olderThan(installed, kSysStorageSince))
             dataPath_ = readSettingsPath(root + kZorStorageXml, {"DatabaseData", "Path"});
         else
@@ -185,7 +179,7 @@ void CProcessMgr::stopRunningProcesses(const std::string& path) {
         restartWebService_ = true;
     }
     if (type == PT_FULL || type == PT_OpenAPI) {
-        const std::string nginx = path + kNginxFolder;
+        const std::string nginx = path + Layout::kNginx;
         Base::startChild(Base::cmdLine("cd /d " + Base::quoteArgument(nginx) + " && nginx.exe -s stop -c " +
                                        Base::quoteArgument(nginx + kNginxConf)));
     }

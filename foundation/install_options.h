@@ -24,11 +24,11 @@ public:
     const std::string& databasePath() const { return databasePath_; }
     void setDatabasePath(const std::string& path) { databasePath_ = path; }
 
-    // 1 repair, 2 modify.
+    // A MaintenanceAction: repair or modify (the removal road does not set it).
     int maintenanceAction() const { return maintenanceAction_; }
     void setMaintenanceAction(int action) { maintenanceAction_ = action; }
 
-    // 1 installation, 2 maintenance, 3 upgrade.
+    // The installed-state record's state the road started from: not installed, same version, older.
     int roadKind() const { return roadKind_; }
     void setRoadKind(int kind) { roadKind_ = kind; }
 

@@ -1,5 +1,7 @@
 #include "foundation/product_tables.h"
 
+#include "foundation/install_layout.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -109,7 +111,7 @@ constexpr Row<int32_t, const char*> kComponentNameById[] = {
 };
 
 constexpr Row<int32_t, const char*> kComponentGroupDirById[] = {
-    {9, "ZOR Servers"}, {12, "Stream Servers"}, {13, "Client"},
+    {9, Layout::kServersGroup}, {12, Layout::kStreamServersGroup}, {13, Layout::kClientGroup},
 };
 
 struct RuntimeRow {

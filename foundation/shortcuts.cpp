@@ -15,6 +15,7 @@
 #include "base/xml_settings.h"
 #include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/install_scope.h"
 #include "foundation/product_config.h"
@@ -30,10 +31,10 @@ constexpr const wchar_t* kProfessional = L"Professional";
 constexpr const char* kUninstaller = "\\uninstall.exe";
 
 constexpr const char* kClientFolder = "/Client/";
-constexpr const char* kAgentGuiProgram = "/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe";
-constexpr const char* kAgentGuiFolder = "/ZOR Servers/TendAgent/TendAgentGUI";
-constexpr const char* kWebIcon = "\\ZOR Servers\\Web Service\\www\\Web Client.ico";
-constexpr const char* kSacWebIcon = "\\ZOR Servers\\StorageAccessComponent\\sac\\SAC Web Client.ico";
+constexpr Layout::Path<char> kAgentGuiProgram = Layout::withSlashes(Layout::kAgentGuiProgram);
+constexpr Layout::Path<char> kAgentGuiFolder = Layout::withSlashes(Layout::kAgentGui);
+constexpr Layout::Path<char> kWebIcon = Layout::join(Layout::kWebService, "\\www\\Web Client.ico");
+constexpr Layout::Path<char> kSacWebIcon = Layout::join(Layout::kSac, "\\SAC Web Client.ico");
 constexpr const char* kWebServiceName = "nginx";
 constexpr const wchar_t* kLoopbackAddress = L"http://127.0.0.1:%d";
 

@@ -5,17 +5,18 @@
 #include <cstdlib>
 
 #include "base/xml_settings.h"
+#include "foundation/install_layout.h"
 
 namespace SetUp::WebPorts {
 
 namespace {
 // Relative to the installation root.
-constexpr const char* kPlatformSetupXml = "\\ZOR Servers\\SYS\\Setup.xml";
+constexpr Layout::Path<char> kPlatformSetupXml = Layout::join(Layout::kSys, "\\Setup.xml");
 constexpr const char* kPortsElement = "ZORPort";
 constexpr const char* kHttpElement = "Nginx";
 constexpr const char* kHttpsElement = "HttpsNginx";
-constexpr const char* kSacServerXml =
-    "\\ZOR Servers\\StorageAccessComponent\\sac\\bin\\web\\lib\\apache-tomcat-8.5.40\\conf\\server.xml";
+constexpr Layout::Path<char> kSacServerXml =
+    Layout::join(Layout::kSac, "\\bin\\web\\lib\\apache-tomcat-8.5.40\\conf\\server.xml");
 
 int platformPort(const std::string& root, const char* element, int fallback) {
     int port = fallback;

@@ -10,6 +10,7 @@
 #include "engine/installed_state.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_choices.h"
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "foundation/web_ports.h"
@@ -22,7 +23,6 @@ constexpr PageLook kFinishLook = {720, 456, IDB_BACKGROUND_FINISH, true, true, t
 constexpr COLORREF kDoneColour = RGB(2, 191, 15);
 constexpr COLORREF kWebColour = RGB(178, 178, 178);
 constexpr COLORREF kTitleColour = RGB(71, 71, 71);
-constexpr int kNormalMode = 0;
 constexpr const char* kPlatformService = "SYS";  // the platform's web client lives in it
 constexpr const char* kBrowserCommand = "start iexplore ";
 constexpr const char* kLoopback = "http://127.0.0.1:";
@@ -85,7 +85,7 @@ BOOL CInstallFinishDlg::OnCommand(int id, int code, HWND control) {
 }
 
 bool CInstallFinishDlg::offersWebClient() const {
-    if (CInstallState::instance().installMode != kNormalMode) return false;
+    if (CInstallState::instance().installMode != SetUp::kModeNormal) return false;
     if (productType_ == SetUp::PT_FULL) return Base::CServerManager().serviceExists(kPlatformService);
     return productType_ == SetUp::PT_OpenAPI || productType_ == SetUp::PT_SAC;
 }

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "engine/agent_steps.h"
 #include "engine/installed_state.h"
+#include "foundation/install_choices.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
 #include "foundation/exit_codes.h"
@@ -31,7 +32,6 @@ constexpr COLORREF kTextColour = RGB(178, 178, 178);
 constexpr int kTooltipWidth = 300;
 constexpr int kTooltipShowMs = 10000;
 constexpr const char* kKeyDeploymentIncomplete = "languagedeployincomplete";
-constexpr int kModify = 2;  // maintenance action
 constexpr const char* kKeyClientShortcut = "zelproclient";
 constexpr const char* kKeyUninstallShortcut = "uninstallzelclient";
 constexpr const wchar_t* kPlayerShortcut = L"QvPlayer";
@@ -167,7 +167,7 @@ void CInstallingDlg::startJob() {
     cancelButton_.ShowWindow(SW_HIDE);
     if (roadKind == CInstallState::kOlderInstalled) {
         closeButton_.SetBitmaps(IDB_CLOSE_PAGE_DISABLED, IDB_CLOSE_PAGE_DISABLED, IDB_CLOSE_PAGE_DISABLED);
-    } else if (options.maintenanceAction() == kModify) {
+    } else if (options.maintenanceAction() == SetUp::kActionModify) {
         if (!engine.startModify(options.features())) offerWayOutWithoutJob();
         return;
     } else if (client) {

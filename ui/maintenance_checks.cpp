@@ -54,7 +54,7 @@ std::wstring maintenanceBlocker(int productType, int action, const MaintenancePr
         return SetUp::translate("PleaseCloseTheGuardDiXSGVost");
     }
     // Packages built on the platform must go before the platform changes shape or goes away.
-    if (productType == SetUp::PT_FULL && action != kActionRepair && probes.productInstalled) {
+    if (productType == SetUp::PT_FULL && action != SetUp::kActionRepair && probes.productInstalled) {
         if (probes.productInstalled(SetUp::PT_OpenAPI)) return SetUp::translate("szUNIOpenAPI");
         if (probes.productInstalled(SetUp::PT_SAC)) return SetUp::translate("szUNISAC");
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/install_choices.h"
+
 // How the checks see the machine; system() asks the process list and the uninstall records.
 struct MaintenanceProbes {
     std::function<bool(const std::string&)> processRunning;  // by executable file name
@@ -17,11 +19,8 @@ struct MaintenanceProbes {
     static MaintenanceProbes system();
 };
 
-// Maintenance actions as the installed-state record and the installation options number them.
-enum MaintenanceAction : int { kActionRepair = 1, kActionModify = 2, kActionRemove = 3 };
-
-// The message that stops `action` (empty: it may go on). Only the platform and the client are
-// checked; the watchdog hit is logged under `logName`.
+// The message that stops `action`, a SetUp::MaintenanceAction (empty: it may go on). Only the
+// platform and the client are checked; the watchdog hit is logged under `logName`.
 std::wstring maintenanceBlocker(int productType, int action, const MaintenanceProbes& probes, const char* logName);
 // The message that stops an upgrade (empty: it may go on).
 std::wstring upgradeBlocker(int productType, const MaintenanceProbes& probes);

@@ -7,6 +7,7 @@
 #include "engine/installed_state.h"
 #include "engine/process_mgr.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_options.h"
 #include "foundation/product_config.h"
 #include "ui/folder_picker.h"
@@ -29,7 +30,7 @@ constexpr COLORREF kDisabledColour = RGB(89, 89, 89);
 constexpr COLORREF kEditFill = RGB(25, 25, 25);
 constexpr COLORREF kEditFrame = RGB(89, 89, 89);
 constexpr COLORREF kEditDisabledText = RGB(110, 110, 110);
-constexpr const char* kDatabaseSuffix = "\\ZOR Servers\\PGData";
+constexpr const char* kDatabaseSuffix = SetUp::Layout::kDatabaseData;
 
 // Left edges: radios, then their labels and everything that belongs to a choice.
 constexpr int kRadioX = 60;
@@ -146,7 +147,7 @@ BOOL CSecondInstallDlg::OnInitDialog() {
 
     layout();
     showDatabasePath(showsFeatures_ ? SetUp::CProcessMgr::instance().dataPath() : std::string());
-    chooseAction(kActionModify);
+    chooseAction(SetUp::kActionModify);
     fitTexts();
     return TRUE;
 }
@@ -209,15 +210,15 @@ void CSecondInstallDlg::showDatabasePath(const std::string& path) {
 void CSecondInstallDlg::chooseAction(int action) {
     action_ = action;
     CInstallState::instance().maintenanceChoice = action;
-    modifyRadio_.SetCheck(action == kActionModify ? BST_CHECKED : BST_UNCHECKED);
-    repairRadio_.SetCheck(action == kActionRepair ? BST_CHECKED : BST_UNCHECKED);
-    removeRadio_.SetCheck(action == kActionRemove ? BST_CHECKED : BST_UNCHECKED);
+    modifyRadio_.SetCheck(action == SetUp::kActionModify ? BST_CHECKED : BST_UNCHECKED);
+    repairRadio_.SetCheck(action == SetUp::kActionRepair ? BST_CHECKED : BST_UNCHECKED);
+    removeRadio_.SetCheck(action == SetUp::kActionRemove ? BST_CHECKED : BST_UNCHECKED);
     refreshFeatureControls();
 }
 
 void CSecondInstallDlg::refreshFeatureControls() {
     if (!showsFeatures_) return;
-    const bool modify = action_ == kActionModify;
+    const bool modify = action_ == SetUp::kActionModify;
     // Server and stream server never go together: each one ticked locks the other.
     const bool serverEnabled = modify && !ticked(streamBox_);
     const bool streamEnabled = modify && !ticked(serverBox_);
@@ -277,9 +278,9 @@ HBRUSH CSecondInstallDlg::OnCtlColor(HDC dc, HWND control, UINT message) {
 BOOL CSecondInstallDlg::OnCommand(int id, int code, HWND control) {
     if (code != BN_CLICKED && code != EN_CHANGE) return CSkinPage::OnCommand(id, code, control);
     switch (id) {
-    case IDC_MAINT_MODIFY_RADIO: chooseAction(kActionModify); return TRUE;
-    case IDC_MAINT_REPAIR_RADIO: chooseAction(kActionRepair); return TRUE;
-    case IDC_MAINT_REMOVE_RADIO: chooseAction(kActionRemove); return TRUE;
+    case IDC_MAINT_MODIFY_RADIO: chooseAction(SetUp::kActionModify); return TRUE;
+    case IDC_MAINT_REPAIR_RADIO: chooseAction(SetUp::kActionRepair); return TRUE;
+    case IDC_MAINT_REMOVE_RADIO: chooseAction(SetUp::kActionRemove); return TRUE;
     case IDC_MAINT_SERVER_CHECK:
     case IDC_MAINT_STREAM_CHECK:
     case IDC_MAINT_CLIENT_CHECK: refreshFeatureControls(); return TRUE;
@@ -314,9 +315,9 @@ void CSecondInstallDlg::onBrowse() {
 
 void CSecondInstallDlg::onNext() {
     switch (action_) {
-    case kActionModify: onModify(); break;
-    case kActionRepair: onRepair(); break;
-    case kActionRemove: onRemove(); break;
+    case SetUp::kActionModify: onModify(); break;
+    case SetUp::kActionRepair: onRepair(); break;
+    case SetUp::kActionRemove: onRemove(); break;
     default: break;
     }
 }
@@ -329,21 +330,21 @@ void CSecondInstallDlg::showTip(const std::wstring& message) {
 
 bool CSecondInstallDlg::CheckBeforeModify() {
     const std::wstring blocker =
-        maintenanceBlocker(productType_, kActionModify, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeModify");
+        maintenanceBlocker(productType_, SetUp::kActionModify, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeModify");
     if (!blocker.empty()) showTip(blocker);
     return blocker.empty();
 }
 
 bool CSecondInstallDlg::CheckBeforeRepair() {
     const std::wstring blocker =
-        maintenanceBlocker(productType_, kActionRepair, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeRepair");
+        maintenanceBlocker(productType_, SetUp::kActionRepair, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeRepair");
     if (!blocker.empty()) showTip(blocker);
     return blocker.empty();
 }
 
 bool CSecondInstallDlg::CheckBeforeRemove() {
     const std::wstring blocker =
-        maintenanceBlocker(productType_, kActionRemove, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeRemove");
+        maintenanceBlocker(productType_, SetUp::kActionRemove, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeRemove");
     if (!blocker.empty()) showTip(blocker);
     return blocker.empty();
 }
@@ -351,7 +352,7 @@ bool CSecondInstallDlg::CheckBeforeRemove() {
 void CSecondInstallDlg::onModify() {
     if (!CheckBeforeModify()) return;
     SetUp::CInstallOptions& options = SetUp::CInstallOptions::instance();
-    options.setMaintenanceAction(kActionModify);
+    options.setMaintenanceAction(SetUp::kActionModify);
     // Products without feature boxes can only keep what they have: a modify that selected nothing
     // would remove every installed module, so it is answered like an unchanged selection.
     const ModifyDecision decision =
@@ -378,7 +379,7 @@ void CSecondInstallDlg::onModify() {
 
 void CSecondInstallDlg::onRepair() {
     if (!CheckBeforeRepair()) return;
-    SetUp::CInstallOptions::instance().setMaintenanceAction(kActionRepair);
+    SetUp::CInstallOptions::instance().setMaintenanceAction(SetUp::kActionRepair);
     EndDialog(IDCANCEL);
     CInstallingDlg installing;
     installing.DoModal();

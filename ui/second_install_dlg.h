@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/unique_handle.h"
+#include "foundation/install_choices.h"
 #include "ui/controls/button_st.h"
 #include "ui/controls/common_controls.h"
 #include "ui/controls/my_button.h"
@@ -50,7 +51,7 @@ private:
     const bool showsFeatures_;            // only the platform lets the user choose its features
     std::vector<int> installedFeatures_;  // read once at construction
     bool serverInstalled_ = false;
-    int action_ = 0;
+    int action_ = SetUp::kActionNone;  // a MaintenanceAction
     std::string databasePath_;  // shown in the edit; changed only by browsing
 
     CButtonST closeButton_;

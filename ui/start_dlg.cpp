@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "base/file_utils.h"
@@ -20,6 +21,8 @@
 #include "engine/process_mgr.h"
 #include "foundation/agent_names.h"
 #include "foundation/character_mgr.h"
+#include "foundation/install_choices.h"
+#include "foundation/install_layout.h"
 #include "foundation/install_log.h"
 #include "foundation/install_options.h"
 #include "foundation/outside_value.h"
@@ -46,17 +49,14 @@ constexpr COLORREF kHeadingColour = RGB(102, 102, 102);
 constexpr int kSimplifiedChinese = 1;
 
 constexpr const wchar_t* kProgramFolder = L":\\Program Files (x86)";
-constexpr const wchar_t* kDatabaseTail = L"\\ZOR Servers\\PGData";
+constexpr const wchar_t* kDatabaseTail = SetUp::Layout::kDatabaseDataWide;
 constexpr const wchar_t* kRoamingFolder = L"\\AppData\\Roaming\\";
-constexpr const char* kPlatformStorageXml = "\\ZOR Servers\\SYS\\maintain\\Storage.xml";
-constexpr const wchar_t* kDatabaseUnderRoot = L"\\ZOR Servers\\PGData";
+constexpr SetUp::Layout::Path<char> kPlatformStorageXml =
+    SetUp::Layout::join(SetUp::Layout::kSys, "\\maintain\\Storage.xml");
+constexpr const wchar_t* kDatabaseUnderRoot = SetUp::Layout::kDatabaseDataWide;
 constexpr const char* kPlayerProcess = "QvPlayer.exe";
 constexpr const char* kPlatformService = "SYS";
 
-// Installation modes recorded in the installation state.
-constexpr int kModeNormal = 0;
-constexpr int kModeSharedStorage = 1;
-constexpr int kModeMirror = 2;
 
 // Every control of the custom view; each view shows a subset of them.
 constexpr int kCustomControls[] = {
@@ -117,15 +117,20 @@ struct ScenarioView {
 };
 
 const ScenarioView kViews[] = {
-    {0, {0, 0, 720, 414}, {kFeatureGroup, kModeGroup, kDatabaseGroup, kProgramGroup}, {}},
-    {1, {0, 120, 720, 294}, {kModeGroup, kDatabaseGroup, kProgramGroup}, {}},
-    {2, {0, 210, 720, 204}, {kModeGroup, kProgramGroup}, {kLowModes}},
-    {3, {0, 210, 720, 204}, {kModeGroup, kDatabaseGroup}, {kLowModes, kDatabaseInProgramPlace}},
-    {4, {0, 290, 720, 121}, {kModeGroup}, {kLowestModes}},
-    {5, {0, 210, 720, 204}, {kModeGroup, kProgramGroup}, {kLowModes}},
-    {6, {0, 293, 720, 121}, {kProgramGroup}, {}},
-    {8, {0, 210, 720, 204}, {kDatabaseGroup, kProgramGroup}, {}},
+    {SetUp::kScenarioPlatform, {0, 0, 720, 414}, {kFeatureGroup, kModeGroup, kDatabaseGroup, kProgramGroup}, {}},
+    {SetUp::kScenarioOpenApiAlone, {0, 120, 720, 294}, {kModeGroup, kDatabaseGroup, kProgramGroup}, {}},
+    {SetUp::kScenarioOpenApiBesideSac, {0, 210, 720, 204}, {kModeGroup, kProgramGroup}, {kLowModes}},
+    {SetUp::kScenarioOpenApiBesideRecord, {0, 210, 720, 204}, {kModeGroup, kDatabaseGroup},
+     {kLowModes, kDatabaseInProgramPlace}},
+    {SetUp::kScenarioOpenApiOnPlatform, {0, 290, 720, 121}, {kModeGroup}, {kLowestModes}},
+    {SetUp::kScenarioSac, {0, 210, 720, 204}, {kModeGroup, kProgramGroup}, {kLowModes}},
+    {SetUp::kScenarioClient, {0, 293, 720, 121}, {kProgramGroup}, {}},
+    {SetUp::kScenarioAds, {0, 210, 720, 204}, {kDatabaseGroup, kProgramGroup}, {}},
 };
+
+bool isOneOf(int scenario, std::initializer_list<int> scenarios) {
+    return std::find(scenarios.begin(), scenarios.end(), scenario) != scenarios.end();
+}
 
 const ScenarioView* viewOf(int scenario) {
     for (const ScenarioView& view : kViews)
@@ -426,7 +431,7 @@ void CStartDlg::applyScenarioView() {
     // The banner last when the view opens and first when it closes: while it shows, the view is whole.
     if (!customShown_) ::ShowWindow(banner, SW_HIDE);
     for (int id : kCustomControls) ::ShowWindow(GetDlgItem(id), customShown_ && inView(view, id) ? SW_SHOWNA : SW_HIDE);
-    if (scenario() == 0) closeButton_.ShowWindow(customShown_ ? SW_HIDE : SW_SHOWNA);
+    if (scenario() == SetUp::kScenarioPlatform) closeButton_.ShowWindow(customShown_ ? SW_HIDE : SW_SHOWNA);
     installNow_.ShowWindow(customShown_ ? SW_HIDE : SW_SHOWNA);
     if (customShown_) ::ShowWindow(banner, SW_SHOWNA);
     // The backdrop changed under every transparent control: repaint the page and all of them.
@@ -434,7 +439,8 @@ void CStartDlg::applyScenarioView() {
 }
 
 bool CStartDlg::joinsExistingRoot() const {
-    return scenario() == 5 || (productType_ == SetUp::PT_OpenAPI && scenario() == 2);
+    return scenario() == SetUp::kScenarioSac ||
+           (productType_ == SetUp::PT_OpenAPI && scenario() == SetUp::kScenarioOpenApiBesideSac);
 }
 
 void CStartDlg::offerExistingServerLocation() {
@@ -573,9 +579,9 @@ void CStartDlg::tip(const std::wstring& message) {
 
 void CStartDlg::recordMode(bool withSharedStorage) {
     CInstallState& state = CInstallState::instance();
-    if (isChecked(normalRadio_)) state.installMode = kModeNormal;
-    else if (isChecked(mirrorRadio_)) state.installMode = kModeMirror;
-    else if (withSharedStorage && isChecked(sharedRadio_)) state.installMode = kModeSharedStorage;
+    if (isChecked(normalRadio_)) state.installMode = SetUp::kModeNormal;
+    else if (isChecked(mirrorRadio_)) state.installMode = SetUp::kModeMirror;
+    else if (withSharedStorage && isChecked(sharedRadio_)) state.installMode = SetUp::kModeSharedStorage;
 }
 
 bool CStartDlg::collectSelection(std::vector<int>& features) {
@@ -638,7 +644,7 @@ bool CStartDlg::takeExistingPlatformPaths(int installScenario) {
         return false;
     }
     programBase_ = Base::toWide(location);
-    if (installScenario != 4) return true;
+    if (installScenario != SetUp::kScenarioOpenApiOnPlatform) return true;
     std::string database;
     SetUp::readXmlFile(location + kPlatformStorageXml, [&](const tinyxml2::XMLElement& root) {
         database = SetUp::textAt(root, {"DatabaseData", "Path"});
@@ -679,14 +685,17 @@ bool CStartDlg::InstallProcess() {
     const int installScenario = scenario();
     // The root the installation joins, also when the custom view was never opened.
     if (joinsExistingRoot()) offerExistingServerLocation();
-    if (installScenario != 3 && installScenario != 4 && !acceptPath(programEdit_, programBase_)) return false;
-    if (installScenario != 4 && installScenario != 2 && !acceptPath(databaseEdit_, databaseBase_)) return false;
-    // View 2 of the bundle asks no database directory: its database lies under the root it joins,
-    // as the platform keeps its own (the default of the hidden edit would name another root).
-    if (productType_ == SetUp::PT_OpenAPI && installScenario == 2) databaseBase_ = programBase_ + kDatabaseUnderRoot;
-    if (productType_ == SetUp::PT_OpenAPI && (installScenario == 3 || installScenario == 4) &&
-        !takeExistingPlatformPaths(installScenario))
+    const bool platformRoot = isOneOf(installScenario, {SetUp::kScenarioOpenApiBesideRecord, SetUp::kScenarioOpenApiOnPlatform});
+    if (!platformRoot && !acceptPath(programEdit_, programBase_)) return false;
+    if (!isOneOf(installScenario, {SetUp::kScenarioOpenApiOnPlatform, SetUp::kScenarioOpenApiBesideSac}) &&
+        !acceptPath(databaseEdit_, databaseBase_))
         return false;
+    // The bundle beside the storage access component asks no database directory: its database lies
+    // under the root it joins, as the platform keeps its own (the hidden edit's default would name
+    // another root).
+    if (productType_ == SetUp::PT_OpenAPI && installScenario == SetUp::kScenarioOpenApiBesideSac)
+        databaseBase_ = programBase_ + kDatabaseUnderRoot;
+    if (productType_ == SetUp::PT_OpenAPI && platformRoot && !takeExistingPlatformPaths(installScenario)) return false;
     if (!adminMode_ && programBase_.find(environment(L"USERPROFILE")) == std::wstring::npos) {
         tip(SetUp::translate("NonadministratorInstIMpUgfsM"));
         return false;
@@ -711,10 +720,11 @@ bool CStartDlg::InstallProcess() {
          Base::toNarrow(options.programPath()).c_str(), options.databasePath().c_str(), featureText.c_str(),
          CInstallState::instance().installMode.load());
 
-    const bool checkDatabase = installScenario == 0 || installScenario == 1 || installScenario == 3 ||
-                               installScenario == 8;
-    const bool checkProgram = installScenario == 0 || installScenario == 1 || installScenario == 2 ||
-                              installScenario == 5 || installScenario == 6 || installScenario == 8;
+    const bool checkDatabase = isOneOf(installScenario, {SetUp::kScenarioPlatform, SetUp::kScenarioOpenApiAlone,
+                                                         SetUp::kScenarioOpenApiBesideRecord, SetUp::kScenarioAds});
+    const bool checkProgram =
+        isOneOf(installScenario, {SetUp::kScenarioPlatform, SetUp::kScenarioOpenApiAlone, SetUp::kScenarioOpenApiBesideSac,
+                                  SetUp::kScenarioSac, SetUp::kScenarioClient, SetUp::kScenarioAds});
     if (checkDatabase) {
         databaseFreeMB_ = driveFreeMegabytes(databaseBase_);
         if (!hasRequiredSpace(databaseFreeMB_)) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/install_choices.h"
 #include "ui/controls/button_st.h"
 #include "ui/controls/my_button.h"
 #include "ui/controls/my_text_button.h"
@@ -73,7 +74,7 @@ private:
     void onClose();
     void setInstallEnabled(bool enabled);
 
-    int scenario() const { return installScenario_.value_or(-1); }
+    int scenario() const { return installScenario_.value_or(SetUp::kScenarioNone); }
 
     const int brandType_;
     const int productType_;

@@ -257,15 +257,15 @@ TEST(MaintenanceRules, FirstRunningProgramOrDependentPackageStopsTheAction) {
         Machine machine;
         std::wstring blocker;
     } cases[] = {
-        {SetUp::PT_FULL, kActionRemove, {true, true, true, true, true}, player},
-        {SetUp::PT_FULL, kActionRemove, {false, true, true, true, true}, client},
-        {SetUp::PT_Client, kActionRepair, {false, false, true, false, false}, guard},
-        {SetUp::PT_FULL, kActionModify, {false, false, false, true, true}, text("szUNIOpenAPI")},
-        {SetUp::PT_FULL, kActionRemove, {false, false, false, false, true}, text("szUNISAC")},
-        {SetUp::PT_FULL, kActionRepair, {false, false, false, true, true}, L""},  // repair keeps the platform's shape
-        {SetUp::PT_Client, kActionRemove, {false, false, false, true, true}, L""},
-        {SetUp::PT_ADS, kActionRemove, {true, true, true, true, true}, L""},      // only platform and client are checked
-        {SetUp::PT_FULL, kActionModify, {false, false, false, false, false}, L""},
+        {SetUp::PT_FULL, SetUp::kActionRemove, {true, true, true, true, true}, player},
+        {SetUp::PT_FULL, SetUp::kActionRemove, {false, true, true, true, true}, client},
+        {SetUp::PT_Client, SetUp::kActionRepair, {false, false, true, false, false}, guard},
+        {SetUp::PT_FULL, SetUp::kActionModify, {false, false, false, true, true}, text("szUNIOpenAPI")},
+        {SetUp::PT_FULL, SetUp::kActionRemove, {false, false, false, false, true}, text("szUNISAC")},
+        {SetUp::PT_FULL, SetUp::kActionRepair, {false, false, false, true, true}, L""},  // repair keeps the platform's shape
+        {SetUp::PT_Client, SetUp::kActionRemove, {false, false, false, true, true}, L""},
+        {SetUp::PT_ADS, SetUp::kActionRemove, {true, true, true, true, true}, L""},      // only platform and client are checked
+        {SetUp::PT_FULL, SetUp::kActionModify, {false, false, false, false, false}, L""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(maintenanceBlocker(c.product, c.action, probesOf(c.machine), "test"), c.blocker)

@@ -7,31 +7,31 @@ MyButtonColours myButtonColours(int visualState, bool primary, int style) {
     const COLORREF white = RGB(255, 255, 255);
     if (primary && style == 3) {  // outlined
         switch (visualState) {
-            case 1: return {RGB(104, 104, 104), RGB(51, 51, 51), RGB(71, 71, 71)};
-            case 2: return {white, RGB(36, 36, 36), RGB(71, 71, 71)};
-            case 3: return {RGB(104, 104, 104), RGB(32, 32, 32), RGB(153, 153, 153)};
+            case kVisualHover: return {RGB(104, 104, 104), RGB(51, 51, 51), RGB(71, 71, 71)};
+            case kVisualPressed: return {white, RGB(36, 36, 36), RGB(71, 71, 71)};
+            case kVisualDisabled: return {RGB(104, 104, 104), RGB(32, 32, 32), RGB(153, 153, 153)};
             default: return {RGB(104, 104, 104), RGB(9, 10, 11), RGB(71, 71, 71)};
         }
     }
     if (primary) {
         switch (visualState) {
-            case 1: return {white, RGB(247, 80, 86), RGB(247, 80, 86)};
-            case 2: return {white, RGB(220, 33, 39), RGB(220, 33, 39)};
-            case 3: return {white, RGB(249, 145, 149), RGB(249, 145, 149)};
+            case kVisualHover: return {white, RGB(247, 80, 86), RGB(247, 80, 86)};
+            case kVisualPressed: return {white, RGB(220, 33, 39), RGB(220, 33, 39)};
+            case kVisualDisabled: return {white, RGB(249, 145, 149), RGB(249, 145, 149)};
             default: return {white, RGB(245, 37, 44), RGB(245, 37, 44)};
         }
     }
     if (style == 4) {  // flat
         switch (visualState) {
-            case 1:
-            case 2: return {white, RGB(14, 15, 17), RGB(14, 15, 17)};
+            case kVisualHover:
+            case kVisualPressed: return {white, RGB(14, 15, 17), RGB(14, 15, 17)};
             default: return {RGB(178, 178, 178), RGB(14, 15, 17), RGB(14, 15, 17)};
         }
     }
     switch (visualState) {
-        case 1: return {RGB(178, 178, 178), RGB(51, 51, 51), RGB(71, 71, 71)};
-        case 2: return {white, RGB(36, 36, 36), RGB(71, 71, 71)};
-        case 3: return {RGB(153, 153, 153), RGB(83, 86, 89), RGB(83, 86, 89)};
+        case kVisualHover: return {RGB(178, 178, 178), RGB(51, 51, 51), RGB(71, 71, 71)};
+        case kVisualPressed: return {white, RGB(36, 36, 36), RGB(71, 71, 71)};
+        case kVisualDisabled: return {RGB(153, 153, 153), RGB(83, 86, 89), RGB(83, 86, 89)};
         default:
             if (style == 5) return {RGB(178, 178, 178), RGB(9, 10, 11), RGB(71, 71, 71)};
             return {RGB(178, 178, 178), RGB(41, 41, 41), RGB(71, 71, 71)};
@@ -96,19 +96,19 @@ LRESULT CMyButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CMyButton::trackHover(POINT point) {
     const CHoverTracker::Change change = hover_.onMouseMove(m_hWnd, rect_, point);
     if (change == CHoverTracker::Change::none) return;
-    visualState_ = change == CHoverTracker::Change::entered ? 1 : 0;
+    visualState_ = change == CHoverTracker::Change::entered ? kVisualHover : kVisualNormal;
     Invalidate(false);
 }
 
 void CMyButton::draw(const DRAWITEMSTRUCT& item) {
     rect_ = item.rcItem;
-    if (item.itemState & ODS_SELECTED) visualState_ = 2;
+    if (item.itemState & ODS_SELECTED) visualState_ = kVisualPressed;
     if (caption_.empty()) caption_ = GetWindowText();
 
     HDC dc = item.hDC;
     int saved = ::SaveDC(dc);
-    if (visualState_ == 3) visualState_ = 0;
-    if (GetStyle() & WS_DISABLED) visualState_ = 3;
+    if (visualState_ == kVisualDisabled) visualState_ = kVisualNormal;
+    if (GetStyle() & WS_DISABLED) visualState_ = kVisualDisabled;
     MyButtonColours colours = myButtonColours(visualState_, primary_, style_);
     textColour_ = colours.text;
     fillColour_ = colours.fill;

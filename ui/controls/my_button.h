@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/controls/hover_tracker.h"
+#include "ui/controls/visual_state.h"
 #include "ui/wnd.h"
 
 // Window messages a CMyButton sends to its parent: wParam 1 on press, 0 on release, lParam 0.
@@ -21,7 +22,7 @@ struct MyButtonColours {
     COLORREF border;
 };
 
-// Colours of a CMyButton: visualState 0 normal, 1 hover, 2 pressed, 3 disabled; style 0, 3, 4 or 5.
+// Colours of a CMyButton by VisualState; style 0, 3, 4 or 5.
 MyButtonColours myButtonColours(int visualState, bool primary, int style);
 
 class CMyButton : public CSubclassedWnd {
@@ -43,7 +44,7 @@ private:
 
     std::wstring caption_;
     bool primary_ = true;
-    int visualState_ = 0;
+    int visualState_ = kVisualNormal;
     CHoverTracker hover_;
     COLORREF textColour_;
     COLORREF fillColour_;

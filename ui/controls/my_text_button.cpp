@@ -4,9 +4,9 @@
 
 COLORREF myTextButtonColour(int mode, int visualState) {
     switch (visualState) {
-        case 1: return mode == 0 ? RGB(30, 144, 255) : RGB(255, 255, 255);
-        case 2: return RGB(53, 115, 200);
-        case 3: return RGB(59, 92, 137);
+        case kVisualHover: return mode == 0 ? RGB(30, 144, 255) : RGB(255, 255, 255);
+        case kVisualPressed: return RGB(53, 115, 200);
+        case kVisualDisabled: return RGB(59, 92, 137);
         default: return mode == 0 ? RGB(30, 144, 255) : RGB(178, 178, 178);
     }
 }
@@ -30,14 +30,15 @@ LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             rect_ = GetClientRect();
             const CHoverTracker::Change change = hover_.onMouseMove(m_hWnd, rect_, point);
-            if (change != CHoverTracker::Change::none) setVisualState(change == CHoverTracker::Change::entered ? 1 : 0);
+            if (change != CHoverTracker::Change::none)
+                setVisualState(change == CHoverTracker::Change::entered ? kVisualHover : kVisualNormal);
             break;
         }
         case WM_LBUTTONDOWN:
-            setVisualState(2);
+            setVisualState(kVisualPressed);
             break;
         case WM_LBUTTONUP:
-            setVisualState(1);
+            setVisualState(kVisualHover);
             break;
         default:
             break;
@@ -48,16 +49,16 @@ LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CMyTextButton::paint() {
     Base::PaintDc paintDc(m_hWnd);
     HDC dc = paintDc.get();
-    if (visualState_ == 3) visualState_ = 0;
-    if (!IsWindowEnabled()) visualState_ = 3;
+    if (visualState_ == kVisualDisabled) visualState_ = kVisualNormal;
+    if (!IsWindowEnabled()) visualState_ = kVisualDisabled;
     textColour_ = myTextButtonColour(mode_, visualState_);
 
     LOGFONTW logFont = {};
     HFONT current = GetFont();
     ::GetObjectW(current ? static_cast<HGDIOBJ>(current) : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
     if (mode_ == 0) {
-        if (visualState_ == 1 || visualState_ == 2) logFont.lfUnderline = TRUE;
-        else if (visualState_ == 0) logFont.lfUnderline = FALSE;
+        if (visualState_ == kVisualHover || visualState_ == kVisualPressed) logFont.lfUnderline = TRUE;
+        else if (visualState_ == kVisualNormal) logFont.lfUnderline = FALSE;
     } else {
         logFont.lfUnderline = FALSE;
     }

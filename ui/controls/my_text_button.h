@@ -4,9 +4,10 @@
 #include <windows.h>
 
 #include "ui/controls/hover_tracker.h"
+#include "ui/controls/visual_state.h"
 #include "ui/wnd.h"
 
-// Text colour of a CMyTextButton by mode and visualState (0 normal, 1 hover, 2 pressed, 3 disabled).
+// Text colour of a CMyTextButton by mode and VisualState.
 COLORREF myTextButtonColour(int mode, int visualState);
 
 class CMyTextButton : public CSubclassedWnd {
@@ -22,7 +23,7 @@ private:
     void paint();
     void setVisualState(int state);
 
-    int visualState_ = 0;
+    int visualState_ = kVisualNormal;
     CHoverTracker hover_;
     int mode_ = 0;
     COLORREF textColour_ = RGB(30, 144, 255);
