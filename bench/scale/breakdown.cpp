@@ -127,7 +127,7 @@ void printBreakdown(const BreakdownInput& in) {
     const std::string written = temp + "bench_scale_archive.7z";
     const std::string unpacked = temp + "bench_scale_unpacked";
     const std::string copied = temp + "bench_scale_copied";
-    Series write, memoryWrite, unpack, unpackOne, compareUnpack, compareOne, copy, removal, selfCopy;
+    Series write, memoryWrite, unpack, unpackOne, compareUnpack, compareOne, copy, removal, cmdRemoval, selfCopy;
     double writeAdded = 0, memoryAdded = 0;
     if (!Base::prepareArchiver()) unpack.fail("failed: 7za.exe could not be written");
     Base::UniqueLibrary module(
@@ -158,6 +158,12 @@ void printBreakdown(const BreakdownInput& in) {
         if (!complete) copy.fail("failed: a file was not copied");
         // What any rollback of the payload costs at the least.
         removal.add(timed([&] { removeTree(copied); }));
+        // A module's removal runs cmd's "rd /s/q" on its folder, and so does a rollback's.
+        if (plainCopy(in.payloadDir, copied))
+            cmdRemoval.add(timed([&] { Base::runChild(Base::cmdLine("rd /s/q " + Base::quoteArgument(copied)), INFINITE); }));
+        else
+            cmdRemoval.fail("failed: a file was not copied");
+        removeTree(copied);
         // The job leaves a copy of its own image behind as the product's uninstaller.
         const std::wstring uninstaller = Base::toWide(temp + "bench_scale_uninstall.exe");
         selfCopy.add(timed([&] { complete = CopyFileW(Base::toWide(image).c_str(), uninstaller.c_str(), FALSE); }));
@@ -181,6 +187,7 @@ void printBreakdown(const BreakdownInput& in) {
     line(label, "copy of setup.exe as the uninstaller (CopyFileW), as the job does", selfCopy);
     line(label, "limit: plain copy of the payload, CopyFileW per file", copy);
     line(label, "limit: removal of that copy, file by file (std::filesystem)", removal);
+    line(label, "removal of that copy by cmd's rd /s/q, as a module's removal", cmdRemoval);
     Series own;
     if (in.deploy.measured() && write.measured() && unpack.measured() && selfCopy.measured())
         own.add(in.deploy.median() - write.median() - unpack.median() - selfCopy.median());

@@ -219,7 +219,9 @@ TEST(OpenApiBesideThePlatform, TheWebServerThatRanBeforeRunsAgainAfterTheJob) {
     for (bool ranBefore : {true, false}) {
         SCOPED_TRACE(ranBefore);
         createStubService("nginx");
-        if (ranBefore) ASSERT_TRUE(Base::CServerManager::instance().startService("nginx"));
+        if (ranBefore) {
+            ASSERT_TRUE(Base::CServerManager::instance().startService("nginx"));
+        }
         auto* engine = new SetUp::CProcessMgr;  // an engine of this job alone
         engine->stopRunningProcesses(makeScratchDir("openapi web"));
         Base::CServerManager::instance().stopService("nginx");  // what "nginx -s stop" does to the hosted server
