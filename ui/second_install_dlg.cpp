@@ -49,6 +49,8 @@ constexpr FeatureColumn kFeatureColumns[] = {
     {IDC_MAINT_CLIENT_CHECK, IDC_MAINT_CLIENT_TEXT, kIndentX + 180},
     {IDC_MAINT_STREAM_CHECK, IDC_MAINT_STREAM_TEXT, kIndentX + 360},
 };
+constexpr size_t kFeatureColumnCount = sizeof(kFeatureColumns) / sizeof(kFeatureColumns[0]);
+constexpr int kColumnGap = 4;
 
 std::vector<int> readInstalledFeatures(int productType) {
     std::vector<int> modules;
@@ -170,9 +172,12 @@ void CSecondInstallDlg::layout() {
     };
     choiceRows(IDC_MAINT_MODIFY_RADIO, IDC_MAINT_MODIFY_TEXT, IDC_MAINT_MODIFY_NOTE);
     if (showsFeatures_) {
-        for (const FeatureColumn& column : kFeatureColumns) {
+        for (size_t i = 0; i < kFeatureColumnCount; ++i) {
+            const FeatureColumn& column = kFeatureColumns[i];
+            // A label ends before the next column's box; the last one may run on to the right edge.
+            const int labelRight = i + 1 < kFeatureColumnCount ? kFeatureColumns[i + 1].x - kColumnGap : kRightEdge;
             placeControl(column.boxId, column.x, y - 2, 24, 24);
-            placeControl(column.labelId, column.x + 28, y, 148, 20);
+            placeControl(column.labelId, column.x + 28, y, labelRight - column.x - 28, 20);
         }
         y += 30;
         placeControl(IDC_MAINT_DATABASE_HEADING, kIndentX, y, kRightEdge - kIndentX, 20);
