@@ -58,6 +58,13 @@ std::vector<int> readInstalledFeatures(int productType) {
     return SetUp::installedFeatures(productType, modules);
 }
 
+// Whether `text` holds a letter of a right-to-left script (Hebrew, Arabic and their presentation forms).
+bool hasRightToLeftLetters(const std::wstring& text) {
+    return std::any_of(text.begin(), text.end(), [](wchar_t c) {
+        return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+    });
+}
+
 bool contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
@@ -202,8 +209,14 @@ void CSecondInstallDlg::showDatabasePath(const std::string& path) {
     databasePath_ = path;
     databaseEdit_.SetWindowText(Base::toWide(path));
     std::wstring label = SetUp::translate("SelectTheDatabaseInsWrBLsOw");
-    if (!path.empty())
-        label += L" " + SetUp::translate("FreeSpace") + std::to_wstring(Base::freeSpaceMB(path) / 1024) + L"GB";
+    if (!path.empty()) {
+        std::wstring amount = std::to_wstring(Base::freeSpaceMB(path) / 1024) + L"GB";
+        // In a right-to-left sentence the amount is embedded left to right, so that "GB" stays
+        // after its number instead of jumping to the far end (a left-to-right sentence needs no
+        // marks, and Wine draws them there as boxes).
+        if (hasRightToLeftLetters(label)) amount = L"\u202A" + amount + L"\u202C";
+        label += L" " + SetUp::translate("FreeSpace") + amount;
+    }
     ::SetWindowTextW(GetDlgItem(IDC_MAINT_DATABASE_TEXT), label.c_str());
     fitText(IDC_MAINT_DATABASE_TEXT, Font3);
     tooltip_.AddTool(GetDlgItem(IDC_MAINT_DATABASE_TEXT), label);
