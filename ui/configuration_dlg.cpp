@@ -72,7 +72,9 @@ BOOL CConfigurationDlg::OnInitDialog() {
     const std::wstring headingText = translate("IDS__DialogId_12029_ControlId_50");
     heading_.SubclassDlgItem(IDC_CONFIG_HEADING, m_hWnd);
     // A heading longer than the column wraps upwards: its last line stays where one line ends.
-    const int headingHeight = std::max(kHeadingLineHeight, static_cast<int>(drawnSize(headingText, Font9, kColumnWidth).cy));
+    // Its template style breaks a word longer than the column (Thai runs a sentence without spaces).
+    const int headingHeight =
+        std::max(kHeadingLineHeight, static_cast<int>(drawnSize(headingText, Font9, kColumnWidth, true).cy));
     setupText(IDC_CONFIG_HEADING, headingText, Font9,
               {kColumnX, kHeadingBottom - headingHeight, kColumnWidth, headingHeight}, kTextColour);
     tooltip_.Create(m_hWnd);
