@@ -32,6 +32,7 @@ constexpr COLORREF kAcceptFill = RGB(10, 10, 10);
 constexpr int kAcceptX = 56;
 constexpr int kAcceptWidth = 300;
 constexpr int kAcceptRightLimit = 476;
+constexpr int kAcceptMargin = 8;  // fill after the sentence's last letter
 
 DWORD CALLBACK readRtf(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* read) {
     DWORD got = 0;
@@ -92,8 +93,9 @@ BOOL CLicenseDlg::OnInitDialog() {
     const std::wstring acceptText = translate("acceptlicense");
     accept.SetWindowText(acceptText);
     accept.SetFont(Font3);
-    const int acceptWidth = std::clamp(static_cast<int>(drawnSize(acceptText, Font3, kAcceptRightLimit - kAcceptX).cx),
-                                       kAcceptWidth, kAcceptRightLimit - kAcceptX);
+    const int acceptWidth =
+        std::clamp(static_cast<int>(drawnSize(acceptText, Font3, kAcceptRightLimit - kAcceptX).cx) + kAcceptMargin,
+                   kAcceptWidth, kAcceptRightLimit - kAcceptX);
     placeControl(IDC_MESSAGE_TEXT, kAcceptX, 589, acceptWidth, 20);
     acceptFill_.reset(CreateSolidBrush(kAcceptFill));
 
