@@ -40,16 +40,6 @@ constexpr int kHeadingBottom = 131;
 
 }  // namespace
 
-int CConfigurationDlg::wrappedHeight(const std::wstring& text, HFONT font, int width) const {
-    HDC dc = ::GetDC(m_hWnd);
-    HGDIOBJ previous = ::SelectObject(dc, font);
-    RECT area = {0, 0, width, 0};
-    ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
-    ::SelectObject(dc, previous);
-    ::ReleaseDC(m_hWnd, dc);
-    return area.bottom - area.top;
-}
-
 CConfigurationDlg::CConfigurationDlg(HWND parent)
     : CSkinPage((CRichEditCtrl::loadLibrary(), IDD_CONFIGURATION_DIALOG), kConfigurationLook, parent) {}
 
@@ -82,7 +72,9 @@ BOOL CConfigurationDlg::OnInitDialog() {
     const std::wstring headingText = translate("IDS__DialogId_12029_ControlId_50");
     heading_.SubclassDlgItem(IDC_CONFIG_HEADING, m_hWnd);
     // A heading longer than the column wraps upwards: its last line stays where one line ends.
-    const int headingHeight = std::max(kHeadingLineHeight, wrappedHeight(headingText, Font9, kColumnWidth));
+    // Its template style breaks a word longer than the column (Thai runs a sentence without spaces).
+    const int headingHeight =
+        std::max(kHeadingLineHeight, static_cast<int>(drawnSize(headingText, Font9, kColumnWidth, true).cy));
     setupText(IDC_CONFIG_HEADING, headingText, Font9,
               {kColumnX, kHeadingBottom - headingHeight, kColumnWidth, headingHeight}, kTextColour);
     tooltip_.Create(m_hWnd);

@@ -22,8 +22,6 @@ protected:
     BOOL OnCommand(int id, int code, HWND control) override;
 
 private:
-    // Height of `text` drawn in `font`, wrapped at `width` pixels as a static text wraps it.
-    int wrappedHeight(const std::wstring& text, HFONT font, int width) const;
     void loadRecommendation();
     // Writes what the system check found into the installation log.
     void logFindings() const;

@@ -3,6 +3,8 @@
 #include <commdlg.h>
 #include <richedit.h>
 
+#include <algorithm>
+
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -25,6 +27,12 @@ constexpr COLORREF kTipColour = RGB(179, 179, 179);
 constexpr COLORREF kTextBackground = RGB(33, 33, 33);
 constexpr COLORREF kTextColour = RGB(230, 230, 230);
 constexpr COLORREF kAcceptFill = RGB(10, 10, 10);
+// The acceptance sentence sits in a filled box of its own width; a longer sentence widens the box
+// up to the Print button (x 485) instead of wrapping out of it.
+constexpr int kAcceptX = 56;
+constexpr int kAcceptWidth = 300;
+constexpr int kAcceptRightLimit = 476;
+constexpr int kAcceptMargin = 8;  // fill after the sentence's last letter
 
 DWORD CALLBACK readRtf(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* read) {
     DWORD got = 0;
@@ -82,9 +90,13 @@ BOOL CLicenseDlg::OnInitDialog() {
 
     CWnd accept;
     accept.m_hWnd = GetDlgItem(IDC_MESSAGE_TEXT);
-    accept.SetWindowText(translate("acceptlicense"));
+    const std::wstring acceptText = translate("acceptlicense");
+    accept.SetWindowText(acceptText);
     accept.SetFont(Font3);
-    placeControl(IDC_MESSAGE_TEXT, 56, 589, 300, 20);
+    const int acceptWidth =
+        std::clamp(static_cast<int>(drawnSize(acceptText, Font3, kAcceptRightLimit - kAcceptX).cx) + kAcceptMargin,
+                   kAcceptWidth, kAcceptRightLimit - kAcceptX);
+    placeControl(IDC_MESSAGE_TEXT, kAcceptX, 589, acceptWidth, 20);
     acceptFill_.reset(CreateSolidBrush(kAcceptFill));
 
     setupButton(printButton_, IDC_LICENSE_PRINT, translate("print"), ButtonRole::secondary, {485, 588, 96, 32}, 5);

@@ -149,6 +149,15 @@ void CSkinPage::setupText(int controlId, const std::wstring& text, HFONT font, c
     setTextColour(controlId, colour);
 }
 
+SIZE CSkinPage::drawnSize(const std::wstring& text, HFONT font, int width, bool breaksWords) const {
+    Base::WindowDc dc(m_hWnd);
+    Base::SelectedObject selected(dc.get(), font);
+    RECT area = {0, 0, width, 0};
+    ::DrawTextW(dc.get(), text.c_str(), static_cast<int>(text.size()), &area,
+                DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | (breaksWords ? DT_EDITCONTROL : 0));
+    return SIZE{area.right - area.left, area.bottom - area.top};
+}
+
 void CSkinPage::setupButton(CMyButton& button, int controlId, const std::wstring& caption, ButtonRole role,
                             const ControlPlace& place, int style) {
     button.SubclassDlgItem(controlId, m_hWnd);

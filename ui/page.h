@@ -77,6 +77,9 @@ protected:
     void placeControl(int controlId, int x, int y, int width, int height) const;
     // A static text: its text and font, its place, and its colour on a transparent background.
     void setupText(int controlId, const std::wstring& text, HFONT font, const ControlPlace& place, COLORREF colour);
+    // Size of `text` drawn in `font` as a static text draws it, wrapped at `width` pixels; with
+    // `breaksWords` (a static of style SS_EDITCONTROL) a word longer than the width is broken too.
+    SIZE drawnSize(const std::wstring& text, HFONT font, int width, bool breaksWords = false) const;
     // A push button of the page's own drawing: adopted from the template, its role and style
     // (CMyButton), its caption in the buttons' font, and its place.
     void setupButton(CMyButton& button, int controlId, const std::wstring& caption, ButtonRole role,

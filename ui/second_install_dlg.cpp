@@ -50,11 +50,20 @@ constexpr FeatureColumn kFeatureColumns[] = {
     {IDC_MAINT_CLIENT_CHECK, IDC_MAINT_CLIENT_TEXT, kIndentX + 180},
     {IDC_MAINT_STREAM_CHECK, IDC_MAINT_STREAM_TEXT, kIndentX + 360},
 };
+constexpr size_t kFeatureColumnCount = sizeof(kFeatureColumns) / sizeof(kFeatureColumns[0]);
+constexpr int kColumnGap = 4;
 
 std::vector<int> readInstalledFeatures(int productType) {
     std::vector<int> modules;
     CInstallState::instance().registryReader()->installedModules(modules);
     return SetUp::installedFeatures(productType, modules);
+}
+
+// Whether `text` holds a letter of a right-to-left script (Hebrew, Arabic and their presentation forms).
+bool hasRightToLeftLetters(const std::wstring& text) {
+    return std::any_of(text.begin(), text.end(), [](wchar_t c) {
+        return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+    });
 }
 
 bool contains(const std::vector<int>& values, int value) {
@@ -171,9 +180,12 @@ void CSecondInstallDlg::layout() {
     };
     choiceRows(IDC_MAINT_MODIFY_RADIO, IDC_MAINT_MODIFY_TEXT, IDC_MAINT_MODIFY_NOTE);
     if (showsFeatures_) {
-        for (const FeatureColumn& column : kFeatureColumns) {
+        for (size_t i = 0; i < kFeatureColumnCount; ++i) {
+            const FeatureColumn& column = kFeatureColumns[i];
+            // A label ends before the next column's box; the last one may run on to the right edge.
+            const int labelRight = i + 1 < kFeatureColumnCount ? kFeatureColumns[i + 1].x - kColumnGap : kRightEdge;
             placeControl(column.boxId, column.x, y - 2, 24, 24);
-            placeControl(column.labelId, column.x + 28, y, 148, 20);
+            placeControl(column.labelId, column.x + 28, y, labelRight - column.x - 28, 20);
         }
         y += 30;
         placeControl(IDC_MAINT_DATABASE_HEADING, kIndentX, y, kRightEdge - kIndentX, 20);
@@ -198,8 +210,14 @@ void CSecondInstallDlg::showDatabasePath(const std::string& path) {
     databasePath_ = path;
     databaseEdit_.SetWindowText(Base::toWide(path));
     std::wstring label = SetUp::translate("SelectTheDatabaseInsWrBLsOw");
-    if (!path.empty())
-        label += L" " + SetUp::translate("FreeSpace") + std::to_wstring(Base::freeSpaceMB(path) / 1024) + L"GB";
+    if (!path.empty()) {
+        std::wstring amount = std::to_wstring(Base::freeSpaceMB(path) / 1024) + L"GB";
+        // In a right-to-left sentence the amount is embedded left to right, so that "GB" stays
+        // after its number instead of jumping to the far end (a left-to-right sentence needs no
+        // marks, and Wine draws them there as boxes).
+        if (hasRightToLeftLetters(label)) amount = L"\u202A" + amount + L"\u202C";
+        label += L" " + SetUp::translate("FreeSpace") + amount;
+    }
     ::SetWindowTextW(GetDlgItem(IDC_MAINT_DATABASE_TEXT), label.c_str());
     fitText(IDC_MAINT_DATABASE_TEXT, Font3);
     tooltip_.AddTool(GetDlgItem(IDC_MAINT_DATABASE_TEXT), label);

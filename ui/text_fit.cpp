@@ -40,6 +40,7 @@ bool textFits(HWND control, HFONT font) {
     const LONG_PTR style = ::GetWindowLongPtrW(control, GWL_STYLE);
     UINT format = DT_CALCRECT | DT_EXPANDTABS | (kind == TextKind::wrapping ? DT_WORDBREAK : DT_SINGLELINE);
     if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
+    if (kind == TextKind::wrapping && (style & SS_EDITCONTROL)) format |= DT_EDITCONTROL;
     RECT needed = {0, 0, client.right, 0};
     HDC dc = ::GetDC(control);
     HGDIOBJ previous = ::SelectObject(dc, font);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <sstream>
 
@@ -726,12 +727,13 @@ TEST_F(PagesTest, PageScreens) {
 }
 
 // Every text of the licence, configuration, maintenance, upgrade and uninstall finish pages,
-// measured in its control's font against its control, in each of the 25 languages: the host
-// lists what does not fit, and the list must be empty.
+// measured in its control's font against its control, in each of the 25 languages, and the page's
+// background under it: the host lists what does not fit and what lies over a drawing (the brand
+// mark), and the list must be empty.
 TEST_F(PagesTest, EveryTextFitsItsControlInEveryLanguage) {
     RecordsTest::wipeRecords();
     recordInstalled(SetUp::PT_Client, installedFolder("fit"), "1.6.0");
-    std::string misfits;
+    std::string misfits, smaller;
     for (const SetUp::LanguagePackage& package : SetUp::kLanguagePackages) {
         const std::string host = hostAs("FULL_brand0", true, package.fileName);
         ASSERT_FALSE(host.empty()) << package.fileName;
@@ -742,7 +744,12 @@ TEST_F(PagesTest, EveryTextFitsItsControlInEveryLanguage) {
         EXPECT_NE(std::string::npos, found.find("done\n")) << package.fileName << ": the host did not open every page";
         std::istringstream lines(found);
         for (std::string line; std::getline(lines, line);)
-            if (line != "done") misfits += std::string(package.fileName) + "|" + line + "\n";
+            if (line.rfind("smaller|", 0) == 0)
+                smaller += std::string(package.fileName) + "|" + line.substr(8) + "\n";
+            else if (line != "done")
+                misfits += std::string(package.fileName) + "|" + line + "\n";
     }
-    EXPECT_TRUE(misfits.empty()) << "texts that do not fit (table|page|control|needed|has|text):\n" << misfits;
+    // Not a fault, but what the fitting costs: shown so that a layout can take those texts in.
+    if (!smaller.empty()) std::cout << "texts drawn in a smaller size of their font:\n" << smaller;
+    EXPECT_TRUE(misfits.empty()) << "texts that do not fit (table|page|control|needed|has|text) or lie over a drawing:\n" << misfits;
 }

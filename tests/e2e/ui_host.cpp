@@ -15,20 +15,24 @@
 //   --fit <file>                    opens the licence, configuration, maintenance, upgrade and
 //                                   uninstall finish pages one after the other and appends to
 //                                   <file> each visible text that does not fit its control
+//                                   or lies over a drawing of the page's background
 // The wizard's pages see the product of the configuration resource (a test replaces it in a copy
 // of this program) and the installed state of the machine, as setup.exe would.
 // A value "key:<name>" is replaced by the translation of <name> in the user's language.
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/text.h"
+#include "base/unique_handle.h"
 #include "components/port_prompt.h"
 #include "control_ids.h"
 #include "engine/installed_state.h"
@@ -260,8 +264,64 @@ SIZE neededSize(HWND control, TextKind kind, const std::wstring& text, const REC
     return SIZE{area.right - area.left, area.bottom - area.top};
 }
 
-// Appends "page|control id|needed WxH|has WxH|text" for each visible text of `page` that does not fit.
+// The page's own background, painted the way its picture buttons take it (WM_PRINTCLIENT), as
+// 0x00RRGGBB pixels row by row; empty when it cannot be taken.
+std::vector<DWORD> pageBackground(HWND page, int width, int height) {
+    std::vector<DWORD> pixels;
+    Base::WindowDc screen(page);
+    Base::UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
+    Base::UniqueGdiObject bitmap(::CreateCompatibleBitmap(screen.get(), width, height));
+    if (!memory || !bitmap || width <= 0 || height <= 0) return pixels;
+    {
+        Base::SelectedObject selected(memory.get(), bitmap.get());
+        ::SendMessageW(page, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
+    }
+    BITMAPINFO info = {};
+    // 32 bits a pixel, top row first.
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (!::GetDIBits(memory.get(), static_cast<HBITMAP>(bitmap.get()), 0, static_cast<UINT>(height), pixels.data(),
+                     &info, DIB_RGB_COLORS))
+        pixels.clear();
+    return pixels;
+}
+
+// Whether the background under `area` carries a drawing (the brand mark, a frame): some pixel
+// differs from the area's first one by more than the blur of a stretched picture.
+bool drawingUnder(const std::vector<DWORD>& pixels, int width, int height, const RECT& area) {
+    constexpr int kBlur = 40;
+    auto channelsApart = [](DWORD a, DWORD b) {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > kBlur)
+                return true;
+        return false;
+    };
+    const LONG top = std::max(area.top, 0L), left = std::max(area.left, 0L);
+    const LONG bottom = std::min(area.bottom, static_cast<LONG>(height)), right = std::min(area.right, static_cast<LONG>(width));
+    if (top >= bottom || left >= right) return false;
+    const DWORD first = pixels[static_cast<size_t>(top) * width + left];
+    for (LONG y = top; y < bottom; ++y)
+        for (LONG x = left; x < right; ++x)
+            if (channelsApart(pixels[static_cast<size_t>(y) * width + x], first)) return true;
+    return false;
+}
+
+// Whether `font` is one of the shared fonts the pages select (else the page made it smaller to fit).
+bool sharedFont(HFONT font) {
+    for (HFONT shared : {Font1, Font2, Font3, Font4, Font5, Font6, Font7, Font8, Font9, Font10, Font11})
+        if (font == shared) return true;
+    return false;
+}
+
+// Appends, for each visible text of `page`, "page|control id|needed WxH|has WxH|text" when it does
+// not fit its control, "page|control id|over a drawing at L,T-R,B|text" when the page's background
+// under the control is not plain (a text written over the brand mark), and, as information,
+// "smaller|page|control id|N px|text" for a text the page drew in a smaller size of its font.
 void listMisfits(HWND page, const char* name, std::ofstream& out) {
+    RECT pageArea = {};
+    ::GetClientRect(page, &pageArea);
+    const std::vector<DWORD> background = pageBackground(page, pageArea.right, pageArea.bottom);
+    if (background.empty()) out << name << "|background not taken\n";
     for (HWND child = ::GetWindow(page, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
         const TextKind kind = textKind(child);
         const std::wstring content = windowText(child);
@@ -270,9 +330,21 @@ void listMisfits(HWND page, const char* name, std::ofstream& out) {
         ::GetClientRect(child, &client);
         const SIZE needed = neededSize(child, kind, content, client);
         const LONG width = client.right - client.left, height = client.bottom - client.top;
-        if (needed.cx <= width && needed.cy <= height) continue;
-        out << name << "|" << ::GetDlgCtrlID(child) << "|" << needed.cx << "x" << needed.cy << "|" << width << "x"
-            << height << "|" << Base::wideToUtf8(content) << "\n";
+        if (needed.cx > width || needed.cy > height)
+            out << name << "|" << ::GetDlgCtrlID(child) << "|" << needed.cx << "x" << needed.cy << "|" << width << "x"
+                << height << "|" << Base::wideToUtf8(content) << "\n";
+        RECT place = {};
+        ::GetWindowRect(child, &place);
+        ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+        if (kind == TextKind::staticText && !background.empty() &&
+            drawingUnder(background, pageArea.right, pageArea.bottom, place))
+            out << name << "|" << ::GetDlgCtrlID(child) << "|over a drawing at " << place.left << "," << place.top
+                << "-" << place.right << "," << place.bottom << "|" << Base::wideToUtf8(content) << "\n";
+        const HFONT font = reinterpret_cast<HFONT>(::SendMessageW(child, WM_GETFONT, 0, 0));
+        LOGFONTW logical = {};
+        if (font && !sharedFont(font) && ::GetObjectW(font, sizeof(logical), &logical))
+            out << "smaller|" << name << "|" << ::GetDlgCtrlID(child) << "|" << std::abs(logical.lfHeight) << " px|"
+                << Base::wideToUtf8(content) << "\n";
     }
 }
 
