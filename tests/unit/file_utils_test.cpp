@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "base/archiver.h"
+#include "base/child_process.h"
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -62,6 +64,20 @@ TEST(Resources, AResourceIsWrittenByteForByteHoweverItsImageIsLoaded) {
         EXPECT_TRUE(Base::writeResource(image, loaded.get(), kSampleArchiveId, "ZIP", target)) << row.how;
         EXPECT_EQ(readFile(target), expected) << row.how;
     }
+}
+
+// A child may read what lies in the temporary folder: copies still queued for it are in place
+// before the child starts. Three copies ahead, each with its wait, keep the last one about 300 ms
+// away, longer than cmd takes to start.
+TEST(Resources, AChildStartsOnlyOnceTheQueuedCopiesAreInPlace) {
+    const std::string last = Base::tempDir() + "read_by_child.7z";
+    DeleteFileW(Base::toWide(last).c_str());
+    for (const char* ahead : {"ahead1.7z", "ahead2.7z", "ahead3.7z", "read_by_child.7z"})
+        ASSERT_NE(Base::liberateToTempLater(ahead, kSampleArchiveId, "ZIP").data(), nullptr) << ahead;
+    const Base::ChildResult child =
+        Base::runChild(Base::cmdLine("if exist " + Base::quoteArgument(last) + " (exit 0) else (exit 7)"), 60000);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.exitCode, 0u) << last << " was not there when the child ran";
 }
 
 TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {
