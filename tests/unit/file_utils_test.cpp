@@ -66,18 +66,26 @@ TEST(Resources, AResourceIsWrittenByteForByteHoweverItsImageIsLoaded) {
     }
 }
 
-// A child may read what lies in the temporary folder: copies still queued for it are in place
-// before the child starts. Three copies ahead, each with its wait, keep the last one about 300 ms
-// away, longer than cmd takes to start.
-TEST(Resources, AChildStartsOnlyOnceTheQueuedCopiesAreInPlace) {
-    const std::string last = Base::tempDir() + "read_by_child.7z";
-    DeleteFileW(Base::toWide(last).c_str());
-    for (const char* ahead : {"ahead1.7z", "ahead2.7z", "ahead3.7z", "read_by_child.7z"})
-        ASSERT_NE(Base::liberateToTempLater(ahead, kSampleArchiveId, "ZIP").data(), nullptr) << ahead;
+// A copy written for later readers is in place at once, and the first reader takes its wait: a
+// child started right after it finds it, and awaiting the copies returns no earlier than the wait
+// after the last one.
+TEST(Resources, ACopyForLaterReadersIsInPlaceAndItsWaitIsTakenBeforeTheyRead) {
+    const std::string copy = Base::tempDir() + "read_by_child.7z";
+    DeleteFileW(Base::toWide(copy).c_str());
+    const std::string_view bytes = Base::liberateToTempLater("read_by_child.7z", kSampleArchiveId, "ZIP");
+    ASSERT_NE(bytes.data(), nullptr);
+    EXPECT_EQ(readFile(copy), std::string(bytes));
     const Base::ChildResult child =
-        Base::runChild(Base::cmdLine("if exist " + Base::quoteArgument(last) + " (exit 0) else (exit 7)"), 60000);
+        Base::runChild(Base::cmdLine("if exist " + Base::quoteArgument(copy) + " (exit 0) else (exit 7)"), 60000);
     ASSERT_TRUE(child.finished);
-    EXPECT_EQ(child.exitCode, 0u) << last << " was not there when the child ran";
+    EXPECT_EQ(child.exitCode, 0u) << copy << " was not there when the child ran";
+
+    Base::liberateToTempLater("read_by_child.7z", kSampleArchiveId, "ZIP");
+    const ULONGLONG last = GetTickCount64();
+    Base::awaitTempCopies();
+    EXPECT_GE(GetTickCount64() - last, 90u) << "the wait after the last copy was not taken";
+    EXPECT_GE(waitForProcessLogLines("create file '" + copy + "', write size [" + std::to_string(bytes.size()) + "]", 2),
+              2);
 }
 
 TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {

@@ -73,14 +73,12 @@ std::string resourceText(int id) {
 // First in this program: the configuration and the string table are loaded here for the first
 // time, and the job starts at once, while their copies in the temporary folder may still be under
 // way. The job's first step writes the payload archive into the temporary folder; both copies
-// must be whole by then. A copy queued ahead of them (with its wait) keeps theirs at least 100 and
-// 200 ms off, so that a job not waiting for them would write its archive first.
+// must be whole by then.
 TEST(LanguagePack, TheTemporaryFolderHoldsConfigurationAndStringTableBeforeTheFirstStep) {
     const std::string config = Base::tempDir() + CProductConfig::kFileName;
     const std::string table = Base::tempDir() + "package_en.xml";
     const std::string archive = Base::tempDir() + "Language.7z";
     for (const std::string& stale : {config, table, archive}) DeleteFileW(Base::toWide(stale).c_str());
-    ASSERT_NE(Base::liberateToTempLater("ahead.xml", CProductConfig::kResourceId, "XML").data(), nullptr);
     ASSERT_TRUE(CProductConfig::instance().isLoaded());
     ASSERT_EQ(L"OK", translate("ok"));
     runJob();
