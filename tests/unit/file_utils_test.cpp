@@ -80,10 +80,11 @@ TEST(Resources, ACopyForLaterReadersIsInPlaceAndItsWaitIsTakenBeforeTheyRead) {
     ASSERT_TRUE(child.finished);
     EXPECT_EQ(child.exitCode, 0u) << copy << " was not there when the child ran";
 
+    const auto beforeLast = std::chrono::steady_clock::now();
     Base::liberateToTempLater("read_by_child.7z", kSampleArchiveId, "ZIP");
-    const ULONGLONG last = GetTickCount64();
     Base::awaitTempCopies();
-    EXPECT_GE(GetTickCount64() - last, 90u) << "the wait after the last copy was not taken";
+    EXPECT_GE(std::chrono::steady_clock::now() - beforeLast, std::chrono::milliseconds(100))
+        << "the wait after the last copy was not taken";
     EXPECT_GE(waitForProcessLogLines("create file '" + copy + "', write size [" + std::to_string(bytes.size()) + "]", 2),
               2);
 }
