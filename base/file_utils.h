@@ -26,10 +26,11 @@ bool writeResource(const std::string& imagePath, HMODULE module, int resourceId,
 // liberateFileToTargetDir into tempDir() + fileName.
 bool liberateToTemp(const std::string& fileName, int resourceId, const std::string& resourceType);
 
-// Reads `length` bytes from `offset` on in resource (type, id) of this executable out of its image
-// file, without touching the resource's pages in memory: once touched they stay in the working set
-// for the rest of the run. False when the resource is missing, too short or cannot be read so.
-bool readOwnResource(int resourceId, const std::string& resourceType, size_t offset, void* into, size_t length);
+// Reads up to `length` bytes from `offset` on in resource (type, id) of this executable out of its
+// image file, without touching the resource's pages in memory: once touched they stay in the
+// working set for the rest of the run. Returns how many were read: fewer at the resource's end, 0
+// when it is missing or cannot be read so.
+size_t readOwnResource(int resourceId, const std::string& resourceType, size_t offset, void* into, size_t length);
 
 // liberateToTemp with its wait left for later: the file and its log line are written at once, and
 // the wait is taken by awaitTempCopies. Returns the resource's bytes (valid for the life of the
