@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "foundation/install_log.h"
@@ -19,6 +20,9 @@ struct StartedChild {
 // folder or PATH. Suspended when asked, so that it can join a job before it starts anything.
 bool create(const CommandLine& line, bool suspended, bool shown, StartedChild& child) {
     SETUP_LOG_NAME("Base::startChild");
+    // A child may read or run what lies in the temporary folder: the copies written there in the
+    // background are whole first.
+    awaitTempCopies();
     leaveWorkingFolder();
     const std::wstring program = toWide(line.program);
     std::wstring text = toWide(line.text());

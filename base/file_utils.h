@@ -26,13 +26,19 @@ bool writeResource(const std::string& imagePath, HMODULE module, int resourceId,
 // liberateFileToTargetDir into tempDir() + fileName.
 bool liberateToTemp(const std::string& fileName, int resourceId, const std::string& resourceType);
 
-// liberateToTemp off the caller's thread: the file, its wait and its log line (in the place the
-// line takes now) come from a background thread, one copy after the other in the order asked.
-// Returns the resource's bytes (valid for the life of the process) so that the caller can read
-// them at once. A missing resource is logged at once, queues nothing and gives no bytes.
+// Reads up to `length` bytes from `offset` on in resource (type, id) of this executable out of its
+// image file, without touching the resource's pages in memory: once touched they stay in the
+// working set for the rest of the run. Returns how many were read: fewer at the resource's end, 0
+// when it is missing or cannot be read so.
+size_t readOwnResource(int resourceId, const std::string& resourceType, size_t offset, void* into, size_t length);
+
+// liberateToTemp with its wait left for later: the file and its log line are written at once, and
+// the wait is taken by awaitTempCopies. Returns the resource's bytes (valid for the life of the
+// process) so that the caller reads them from memory. A missing resource is logged, writes nothing
+// and gives no bytes.
 std::string_view liberateToTempLater(const std::string& fileName, int resourceId, const std::string& resourceType);
-// Returns once every copy queued by liberateToTempLater is in place. Everything that reads or
-// runs what lies in the temporary directory, or removes it, calls this first.
+// Returns once the copies written by liberateToTempLater have had their wait. Everything that reads
+// or runs what lies in the temporary directory, or removes it, calls this first.
 void awaitTempCopies();
 
 // Deletes a file or directory tree through the shell; allowUndo sends it to the recycle bin.

@@ -6,6 +6,7 @@
 #include "base/file_utils.h"
 #include "base/unique_handle.h"
 #include "ui/fonts.h"
+#include "ui/picture.h"
 
 RECT g_lastPageRect = {-1, -1, 0, 0};
 
@@ -56,8 +57,7 @@ BOOL CSkinPage::OnInitDialog() {
 HBITMAP CSkinPage::backgroundPicture() {
     if (!backgroundLoaded_ && look_.background) {
         backgroundLoaded_ = true;
-        backgroundPicture_.reset(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(look_.background),
-                                              IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+        backgroundPicture_.reset(loadPicture(look_.background));
     }
     return static_cast<HBITMAP>(backgroundPicture_.get());
 }

@@ -7,6 +7,7 @@
 #include "foundation/install_log.h"
 #include "foundation/product_config.h"
 #include "ui/fonts.h"
+#include "ui/picture.h"
 #include "ui/resource_ids.h"
 
 namespace {
@@ -79,8 +80,7 @@ BOOL CRestartDialog::OnInitDialog() {
 }
 
 void CRestartDialog::OnPaint() {
-    pictureBitmap_.reset(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_PRODUCT_ICON), IMAGE_BITMAP, 0,
-                                      0, LR_CREATEDIBSECTION));
+    pictureBitmap_.reset(loadPicture(IDB_PRODUCT_ICON));
     if (pictureBitmap_) {
         picture_.ModifyStyle(SS_TYPEMASK, SS_BITMAP | SS_CENTERIMAGE);
         picture_.SetBitmap(static_cast<HBITMAP>(pictureBitmap_.get()));

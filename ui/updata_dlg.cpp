@@ -9,6 +9,7 @@
 #include "ui/installing_dlg.h"
 #include "ui/maintenance_checks.h"
 #include "ui/page_ids.h"
+#include "ui/picture.h"
 #include "ui/resource_ids.h"
 #include "ui/tip_certain_dlg.h"
 #include "ui/tip_dlg.h"
@@ -37,8 +38,7 @@ BOOL CUpdataDlg::OnInitDialog() {
     productIcon_.SubclassDlgItem(IDC_PRODUCT_ICON, m_hWnd);
     placeControl(IDC_PRODUCT_ICON, 24, 16, 24, 24);
     if (auto bitmap = SetUp::bannerBitmapByProductType(productType_)) {
-        productIconBitmap_.reset(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(*bitmap), IMAGE_BITMAP, 0, 0,
-                                              LR_CREATEDIBSECTION));
+        productIconBitmap_.reset(loadPicture(*bitmap));
     }
     if (productIconBitmap_) {
         productIcon_.ModifyStyle(SS_TYPEMASK, SS_BITMAP | SS_CENTERIMAGE);

@@ -168,7 +168,7 @@ void printProfile(const Bench::DeploymentProfile& p, const Bench::StartupProfile
     line("first text drawn in a process, dialog font (NSIS's pages; once)", start.dialogFontText);
     line("then text in the pages' font \"Microsoft YaHei\" (its stand-in here; once)", start.pageFontText);
     char background[96];
-    std::snprintf(background, sizeof(background), "background bitmap 395 (%.0f KiB) loaded, as on every paint",
+    std::snprintf(background, sizeof(background), "background bitmap 395 (%.0f KiB) by LoadImage (pages: once shown)",
                   start.backgroundKiB);
     line(background, start.backgroundLoad);
     std::printf(" deployment\n");

@@ -6,6 +6,8 @@
 #include <thread>
 
 #include "base/archiver.h"
+#include "base/child_process.h"
+#include "base/command_line.h"
 #include "base/file_utils.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
@@ -62,6 +64,29 @@ TEST(Resources, AResourceIsWrittenByteForByteHoweverItsImageIsLoaded) {
         EXPECT_TRUE(Base::writeResource(image, loaded.get(), kSampleArchiveId, "ZIP", target)) << row.how;
         EXPECT_EQ(readFile(target), expected) << row.how;
     }
+}
+
+// A copy written for later readers is in place at once, and the first reader takes its wait: a
+// child started right after it finds it, and awaiting the copies returns no earlier than the wait
+// after the last one.
+TEST(Resources, ACopyForLaterReadersIsInPlaceAndItsWaitIsTakenBeforeTheyRead) {
+    const std::string copy = Base::tempDir() + "read_by_child.7z";
+    DeleteFileW(Base::toWide(copy).c_str());
+    const std::string_view bytes = Base::liberateToTempLater("read_by_child.7z", kSampleArchiveId, "ZIP");
+    ASSERT_NE(bytes.data(), nullptr);
+    EXPECT_EQ(readFile(copy), std::string(bytes));
+    const Base::ChildResult child =
+        Base::runChild(Base::cmdLine("if exist " + Base::quoteArgument(copy) + " (exit 0) else (exit 7)"), 60000);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.exitCode, 0u) << copy << " was not there when the child ran";
+
+    const auto beforeLast = std::chrono::steady_clock::now();
+    Base::liberateToTempLater("read_by_child.7z", kSampleArchiveId, "ZIP");
+    Base::awaitTempCopies();
+    EXPECT_GE(std::chrono::steady_clock::now() - beforeLast, std::chrono::milliseconds(100))
+        << "the wait after the last copy was not taken";
+    EXPECT_GE(waitForProcessLogLines("create file '" + copy + "', write size [" + std::to_string(bytes.size()) + "]", 2),
+              2);
 }
 
 TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {

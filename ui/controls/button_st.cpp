@@ -1,5 +1,7 @@
 #include "ui/controls/button_st.h"
 
+#include "ui/picture.h"
+
 int buttonStImage(ButtonKind kind, bool pressed, bool hover, bool disabled, bool checked, bool hasImage4, bool hasImage5) {
     if (kind == ButtonKind::push) {
         if (disabled) return 3;
@@ -28,9 +30,7 @@ void CButtonST::SetBitmaps(UINT hover, UINT pressed, UINT normal, UINT disabledU
     const UINT ids[5] = {hover, pressed, normal, disabledUnchecked, disabledChecked};
     for (int i = 0; i < 5; ++i) {
         imageIds_[i] = ids[i];
-        images_[i].reset(ids[i] ? ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ids[i]), IMAGE_BITMAP, 0,
-                                               0, LR_CREATEDIBSECTION)
-                                : nullptr);
+        images_[i].reset(ids[i] ? loadPicture(ids[i]) : nullptr);
     }
     if (m_hWnd) Invalidate(false);
 }
