@@ -43,9 +43,10 @@ struct ScenarioRow {
     int productType;
     int installScenario;
 };
-constexpr ScenarioRow kStartScenarios[] = {
-    {SetUp::PT_FULL, SetUp::kScenarioPlatform}, {SetUp::PT_ADS, SetUp::kScenarioAds},
-    {SetUp::PT_SAC, SetUp::kScenarioSac},       {SetUp::PT_Client, SetUp::kScenarioClient}};
+constexpr ScenarioRow kStartScenarios[] = {{SetUp::PT_FULL, SetUp::kScenarioPlatform},
+                                           {SetUp::PT_ADS, SetUp::kScenarioAds},
+                                           {SetUp::PT_SAC, SetUp::kScenarioSac},
+                                           {SetUp::PT_Client, SetUp::kScenarioClient}};
 
 // The one feature a silent server installation selects.
 struct SilentFeatureRow {
@@ -179,14 +180,14 @@ int CsetupApp::selectRoad() {
     }
 
     switch (state) {
-    case CInstallState::kNotInstalled: return commandLine_.empty() ? runWizard() : runSilent();
-    case CInstallState::kSameVersion: return runMaintenance();
-    case CInstallState::kOlderInstalled: return runUpgrade();
-    case CInstallState::kNewerInstalled:
-        SLOG("a newer version is installed");
-        showTipKey("installlowversiontip");
-        return SetUp::kExitNewerVersion;
-    default: return SetUp::kExitSuccess;
+        case CInstallState::kNotInstalled: return commandLine_.empty() ? runWizard() : runSilent();
+        case CInstallState::kSameVersion: return runMaintenance();
+        case CInstallState::kOlderInstalled: return runUpgrade();
+        case CInstallState::kNewerInstalled:
+            SLOG("a newer version is installed");
+            showTipKey("installlowversiontip");
+            return SetUp::kExitNewerVersion;
+        default: return SetUp::kExitSuccess;
     }
 }
 

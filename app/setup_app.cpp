@@ -64,19 +64,19 @@ void CsetupApp::startLog() {
 bool CsetupApp::acceptTempFolder(const Base::TempFolderPreparation& preparation) {
     SETUP_LOG_NAME("CsetupApp::InitInstance");
     switch (preparation.outcome) {
-    case Base::TempFolderOutcome::Created:
-        SLOG_TEXT("temporary folder made anew: " + preparation.folder);
-        return true;
-    case Base::TempFolderOutcome::KeptForParent:
-        SLOG_TEXT("temporary folder kept for the installer that started this run: " + preparation.folder);
-        return true;
-    case Base::TempFolderOutcome::CannotRemove:
-    case Base::TempFolderOutcome::CannotCreate:
-        break;
+        case Base::TempFolderOutcome::Created:
+            SLOG_TEXT("temporary folder made anew: " + preparation.folder);
+            return true;
+        case Base::TempFolderOutcome::KeptForParent:
+            SLOG_TEXT("temporary folder kept for the installer that started this run: " + preparation.folder);
+            return true;
+        case Base::TempFolderOutcome::CannotRemove:
+        case Base::TempFolderOutcome::CannotCreate: break;
     }
     SLOG("temporary folder %s cannot be made anew (%s, error %lu)", preparation.folder.c_str(),
          preparation.outcome == Base::TempFolderOutcome::CannotRemove ? "remove" : "create", preparation.error);
-    showTip(Base::formatWide(SetUp::translate(kKeyTempFolderNotOurs).c_str(), Base::toWide(preparation.folder).c_str()));
+    showTip(
+        Base::formatWide(SetUp::translate(kKeyTempFolderNotOurs).c_str(), Base::toWide(preparation.folder).c_str()));
     Base::removeRefusedTempFolder();
     return false;
 }
@@ -99,20 +99,17 @@ int CsetupApp::settleClientScope() {
     input.quiet = quietClient();
     input.machineClient = !machinePath.empty();
     input.userClient = !userPath.empty();
-    if (input.elevated)
-        SLOG("admin user run");
-    else if (!input.quiet)
-        SLOG("not admin user run");
+    if (input.elevated) SLOG("admin user run");
+    else if (!input.quiet) SLOG("not admin user run");
     const ClientScopeDecision decision = decideClientScope(input);
     switch (decision.outcome) {
-    case ClientScopeDecision::kRefuseQuietWithoutAdmin:
-        SLOG("The MSI Format installer can not use non-administrator install");
-        return SetUp::kExitNotAdministrator;
-    case ClientScopeDecision::kRefuseMachineClientWithoutAdmin:
-        showTipKey("TheClientWithAdminAuNxPewcds");
-        return SetUp::kExitNotAdministrator;
-    case ClientScopeDecision::kProceed:
-        break;
+        case ClientScopeDecision::kRefuseQuietWithoutAdmin:
+            SLOG("The MSI Format installer can not use non-administrator install");
+            return SetUp::kExitNotAdministrator;
+        case ClientScopeDecision::kRefuseMachineClientWithoutAdmin:
+            showTipKey("TheClientWithAdminAuNxPewcds");
+            return SetUp::kExitNotAdministrator;
+        case ClientScopeDecision::kProceed: break;
     }
     scope.setPerMachine(decision.perMachine);
     return SetUp::kExitSuccess;

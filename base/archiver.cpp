@@ -42,8 +42,9 @@ bool holdsResource(const std::string& path, int resourceId, const std::string& r
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
     if (!bytes) return false;
     const DWORD size = SizeofResource(nullptr, found);
-    UniqueHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueHandle file(CreateFileW(toWide(path).c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER length = {};
     if (!file || !GetFileSizeEx(file.get(), &length) || length.QuadPart != size) return false;
     std::string content(size, '\0');

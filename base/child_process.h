@@ -10,9 +10,9 @@
 namespace Base {
 
 struct ChildResult {
-    bool started = false;       // the program could be started
-    bool finished = false;      // it ended within the time-out
-    unsigned long exitCode = 0; // valid when finished
+    bool started = false;        // the program could be started
+    bool finished = false;       // it ended within the time-out
+    unsigned long exitCode = 0;  // valid when finished
     bool succeeded() const { return started && finished && exitCode == 0; }
 };
 

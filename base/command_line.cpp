@@ -24,7 +24,8 @@ std::string withSystemTool(const std::string& text) {
     const size_t end = text.find(' ');
     const std::string first = text.substr(0, end);
     for (const char* tool : kSystemTools)
-        if (sameName(first, tool)) return quoteArgument(systemProgram(tool)) + (end == std::string::npos ? "" : text.substr(end));
+        if (sameName(first, tool))
+            return quoteArgument(systemProgram(tool)) + (end == std::string::npos ? "" : text.substr(end));
     return text;
 }
 }  // namespace

@@ -30,8 +30,8 @@ constexpr const char* kSetFilterName = "SetUnhandledExceptionFilter";
 // The threads with their stacks and the memory their stacks point to, the handles and the
 // unloaded modules: enough to read the crash, without the process's whole memory (and so without
 // whatever secrets it holds, nor minutes of writing while the process hangs).
-constexpr DWORD kDumpType =
-    MiniDumpWithIndirectlyReferencedMemory | MiniDumpWithHandleData | MiniDumpWithUnloadedModules | MiniDumpWithThreadInfo;
+constexpr DWORD kDumpType = MiniDumpWithIndirectlyReferencedMemory | MiniDumpWithHandleData |
+                            MiniDumpWithUnloadedModules | MiniDumpWithThreadInfo;
 static_assert(kDumpType == 0x1064, "dump type");
 // How long a faulting thread waits for the writer before default handling goes on without a dump:
 // generous, since ending the process early loses the dump, and a loaded machine under Wine takes
@@ -90,8 +90,8 @@ const void* reachableStubFor(const unsigned char* from, const void* to) {
         MEMORY_BASIC_INFORMATION region;
         if (!VirtualQuery(reinterpret_cast<void*>(address), &region, sizeof(region))) break;
         if (region.State == MEM_FREE) {
-            void* memory = VirtualAlloc(reinterpret_cast<void*>(address), sizeof(stub), MEM_RESERVE | MEM_COMMIT,
-                                        PAGE_READWRITE);
+            void* memory =
+                VirtualAlloc(reinterpret_cast<void*>(address), sizeof(stub), MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
             if (memory) {
                 std::memcpy(memory, stub, sizeof(stub));
                 DWORD ignored = 0;
@@ -192,8 +192,8 @@ private:
         auto* writer = static_cast<DumpWriter*>(self);
         // Loaded now, from the system folder, so that a crash needs no loader work.
         UniqueLibrary dbgHelp(loadSystemLibrary(kDbgHelpLibrary));
-        auto writeDump = dbgHelp ? reinterpret_cast<MiniDumpWriteDumpFn>(reinterpret_cast<void*>(
-                                       GetProcAddress(dbgHelp.get(), kMiniDumpWriteDumpName)))
+        auto writeDump = dbgHelp ? reinterpret_cast<MiniDumpWriteDumpFn>(
+                                       reinterpret_cast<void*>(GetProcAddress(dbgHelp.get(), kMiniDumpWriteDumpName)))
                                  : nullptr;
         WaitForSingleObject(writer->crash_.get(), INFINITE);
         const std::string path = CCrashHandler::instance().dumpPath();
@@ -210,8 +210,8 @@ private:
         info.ThreadId = request_.threadId;
         info.ExceptionPointers = request_.exception;
         info.ClientPointers = FALSE;  // the pointers are valid in this process
-        writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(), static_cast<MINIDUMP_TYPE>(kDumpType),
-                  &info, nullptr, nullptr);
+        writeDump(GetCurrentProcess(), GetCurrentProcessId(), file.get(), static_cast<MINIDUMP_TYPE>(kDumpType), &info,
+                  nullptr, nullptr);
     }
 
     UniqueHandle crash_, written_, thread_;

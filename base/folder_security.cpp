@@ -144,9 +144,9 @@ bool applyFolderRights(const std::string& path, FolderRights rights) {
         return false;
     }
     std::wstring wide = toWide(path);
-    const DWORD error = SetNamedSecurityInfoW(&wide[0], SE_FILE_OBJECT,
-                                              DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
-                                              nullptr, dacl, nullptr);
+    const DWORD error =
+        SetNamedSecurityInfoW(&wide[0], SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION,
+                              nullptr, nullptr, dacl, nullptr);
     if (error != ERROR_SUCCESS) {
         SLOG("cannot set the rights of '%s' (error %lu)", path.c_str(), error);
         return false;

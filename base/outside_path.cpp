@@ -120,7 +120,8 @@ PathFault checkOutsidePath(const std::string& path) {
         if (c == kQuote) return PathFault::kQuote;
         if (std::strchr(kShellCharacters, c) != nullptr) return PathFault::kShellCharacter;
     }
-    const bool driveLetter = path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+    const bool driveLetter =
+        path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
     // A second colon names a stream or a device: no plain folder.
     if (!driveLetter || path[1] != ':' || !isSeparator(path[2]) || path.find(':', 2) != std::string::npos)
         return PathFault::kNotDriveRooted;
@@ -133,14 +134,14 @@ PathFault checkOutsidePath(const std::string& path) {
 
 const char* pathFaultName(PathFault fault) {
     switch (fault) {
-    case PathFault::kNone: return "accepted";
-    case PathFault::kNotDriveRooted: return "not an absolute drive-rooted path";
-    case PathFault::kQuote: return "holds a quote";
-    case PathFault::kControl: return "holds a control character";
-    case PathFault::kShellCharacter: return "holds one of & | < > ^ %";
-    case PathFault::kParentElement: return "holds a \"..\" element";
-    case PathFault::kTooLong: return "too long";
-    case PathFault::kProtectedFolder: return "a drive root or a system folder";
+        case PathFault::kNone: return "accepted";
+        case PathFault::kNotDriveRooted: return "not an absolute drive-rooted path";
+        case PathFault::kQuote: return "holds a quote";
+        case PathFault::kControl: return "holds a control character";
+        case PathFault::kShellCharacter: return "holds one of & | < > ^ %";
+        case PathFault::kParentElement: return "holds a \"..\" element";
+        case PathFault::kTooLong: return "too long";
+        case PathFault::kProtectedFolder: return "a drive root or a system folder";
     }
     return "refused";
 }

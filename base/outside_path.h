@@ -9,13 +9,13 @@ namespace Base {
 
 enum class PathFault {
     kNone,
-    kNotDriveRooted,  // not "<letter>:\..."
-    kQuote,           // a double quote would close the quoted argument it is pasted into
-    kControl,         // a control character
-    kShellCharacter,  // & | < > ^ % reach cmd's parser or its variable expansion
-    kParentElement,   // a ".." element climbs out of the folder it names
-    kTooLong,         // not under kOutsidePathLimit characters
-    kProtectedFolder, // a drive root, the Windows folder (or inside it) or a folder of the system layout
+    kNotDriveRooted,   // not "<letter>:\..."
+    kQuote,            // a double quote would close the quoted argument it is pasted into
+    kControl,          // a control character
+    kShellCharacter,   // & | < > ^ % reach cmd's parser or its variable expansion
+    kParentElement,    // a ".." element climbs out of the folder it names
+    kTooLong,          // not under kOutsidePathLimit characters
+    kProtectedFolder,  // a drive root, the Windows folder (or inside it) or a folder of the system layout
 };
 
 // Paths are held under the classic limit: every folder the installer makes below one still fits.

@@ -19,9 +19,7 @@ namespace {
 constexpr DWORD kTcpStateListen = MIB_TCP_STATE_LISTEN;  // 2
 
 // Ports in the tables sit in network byte order in the low 16 bits.
-uint16_t portFromTable(DWORD value) {
-    return static_cast<uint16_t>(((value & 0xFFu) << 8) | ((value >> 8) & 0xFFu));
-}
+uint16_t portFromTable(DWORD value) { return static_cast<uint16_t>(((value & 0xFFu) << 8) | ((value >> 8) & 0xFFu)); }
 
 // The tables' common protocol: ask for the size with no buffer (the answer 122, insufficient
 // buffer, is expected), then read into a buffer of that size. Any other answer is a failure.
@@ -83,11 +81,10 @@ bool readTcpRows(std::vector<ConnectionRow>& rows) {
 
 bool readUdpRows(std::vector<ConnectionRow>& rows) {
     std::vector<unsigned char> buffer;
-    bool ok = readTable(
-        [](void* data, DWORD* size) {
-            return readExtendedTable("GetExtendedUdpTable", data, size, UDP_TABLE_OWNER_PID);
-        },
-        buffer);
+    bool ok =
+        readTable([](void* data,
+                     DWORD* size) { return readExtendedTable("GetExtendedUdpTable", data, size, UDP_TABLE_OWNER_PID); },
+                  buffer);
     if (!ok) return false;
     const auto* table = reinterpret_cast<const MIB_UDPTABLE_OWNER_PID*>(buffer.data());
     rows.clear();
@@ -118,12 +115,9 @@ bool CPortChecker::isPortOccupied(uint16_t port, int protocol) const {
     if (std::find(reservedPorts_.begin(), reservedPorts_.end(), port) != reservedPorts_.end()) return true;
     std::vector<ConnectionRow> rows;
     switch (protocol) {
-    case kProtocolTcp:
-        return readTcpRows(rows) && rowsHoldPort(rows, port);
-    case kProtocolUdp:
-        return readUdpRows(rows) && rowsHoldPort(rows, port);
-    default:
-        return false;
+        case kProtocolTcp: return readTcpRows(rows) && rowsHoldPort(rows, port);
+        case kProtocolUdp: return readUdpRows(rows) && rowsHoldPort(rows, port);
+        default: return false;
     }
 }
 

@@ -12,7 +12,7 @@ enum PortProtocol : int { kProtocolTcp = 1, kProtocolUdp = 2 };
 
 // One entry of the system's IPv4 TCP or UDP table (owner-PID form), ports in host order.
 struct ConnectionRow {
-    std::string localAddress;   // "%d.%d.%d.%d"
+    std::string localAddress;  // "%d.%d.%d.%d"
     uint16_t localPort = 0;
     std::string remoteAddress;  // empty for UDP
     uint16_t remotePort = 0;    // 0 for UDP and for listening TCP rows

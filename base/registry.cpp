@@ -69,8 +69,8 @@ std::optional<std::wstring> readString(HKEY root, const std::string& path, const
         return std::nullopt;
     std::vector<wchar_t> buffer(maxBytes / sizeof(wchar_t) + 1, L'\0');
     DWORD type = 0, size = maxBytes;
-    if (RegQueryValueExW(key.get(), toWide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &size) !=
-            ERROR_SUCCESS ||
+    if (RegQueryValueExW(key.get(), toWide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()),
+                         &size) != ERROR_SUCCESS ||
         (type != REG_SZ && type != REG_EXPAND_SZ))
         return std::nullopt;
     // The stored data may or may not carry its terminator.

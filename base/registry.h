@@ -11,9 +11,9 @@ namespace Base::Registry {
 
 // The view of a 64-bit system a call works in. A 32-bit system has one view and ignores the choice.
 enum class View : REGSAM {
-    Shared = 0,                 // keys both views share: services, the environment, per-user SOFTWARE
-    Bits64 = KEY_WOW64_64KEY,   // the system's own view
-    Bits32 = KEY_WOW64_32KEY,   // where a 32-bit program's machine-wide SOFTWARE keys are kept
+    Shared = 0,                // keys both views share: services, the environment, per-user SOFTWARE
+    Bits64 = KEY_WOW64_64KEY,  // the system's own view
+    Bits32 = KEY_WOW64_32KEY,  // where a 32-bit program's machine-wide SOFTWARE keys are kept
 };
 
 // Creates the key, and the keys above it that are missing.

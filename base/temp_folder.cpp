@@ -22,9 +22,9 @@ constexpr const wchar_t* kLockPrefix = L"Local\\InstallationTempFile-";
 constexpr int kRefusedFolderAttempts = 100;
 
 std::mutex g_folderMutex;
-std::string g_folder;          // guarded by g_folderMutex; empty until prepareTempFolder
-std::string g_refusedFolder;   // the stand-in of a refused run, removed by removeRefusedTempFolder
-UniqueHandle g_lock;           // held from prepareTempFolder to the end of the process
+std::string g_folder;         // guarded by g_folderMutex; empty until prepareTempFolder
+std::string g_refusedFolder;  // the stand-in of a refused run, removed by removeRefusedTempFolder
+UniqueHandle g_lock;          // held from prepareTempFolder to the end of the process
 
 // The SID of this process's user as text, "unknown" when the token cannot be read.
 std::wstring userSidText() {
@@ -51,7 +51,8 @@ bool trustedOwner(HANDLE lock) {
             trusted = userSidText() == text;
             LocalFree(text);
         }
-        trusted = trusted || IsWellKnownSid(owner, WinBuiltinAdministratorsSid) || IsWellKnownSid(owner, WinLocalSystemSid);
+        trusted =
+            trusted || IsWellKnownSid(owner, WinBuiltinAdministratorsSid) || IsWellKnownSid(owner, WinLocalSystemSid);
     }
     LocalFree(descriptor);
     return trusted;
@@ -60,8 +61,8 @@ bool trustedOwner(HANDLE lock) {
 // A fresh folder beside the refused one, so that a refusing run still reads only what it wrote.
 std::string makeRefusedStandIn(const std::string& folder) {
     for (int attempt = 0; attempt < kRefusedFolderAttempts; ++attempt) {
-        const std::string candidate = folder + "-" + std::to_string(GetCurrentProcessId()) + "-" +
-                                      std::to_string(GetTickCount() + attempt);
+        const std::string candidate =
+            folder + "-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(GetTickCount() + attempt);
         if (createFolderWithRights(candidate, FolderRights::PrivateToUser)) return candidate;
         if (GetLastError() != ERROR_ALREADY_EXISTS) break;
     }

@@ -24,8 +24,8 @@ enum class TempFolderOutcome {
 
 struct TempFolderPreparation {
     TempFolderOutcome outcome = TempFolderOutcome::CannotCreate;
-    std::string folder;          // "%TEMP%\InstallationTempFile", without a trailing "\"
-    unsigned long error = 0;     // the Windows error of the step that failed
+    std::string folder;       // "%TEMP%\InstallationTempFile", without a trailing "\"
+    unsigned long error = 0;  // the Windows error of the step that failed
 };
 
 // Done once, first thing in a run, before anything is written to the folder. When the folder

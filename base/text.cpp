@@ -57,7 +57,8 @@ std::wstring multiByteToWide(UINT codePage, const std::string& text) {
 
 std::string wideToMultiByte(UINT codePage, const std::wstring& text) {
     if (text.empty()) return std::string();
-    int len = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    int len =
+        WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     if (len <= 0) return std::string();
     std::string out(static_cast<size_t>(len), '\0');
     WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), &out[0], len, nullptr, nullptr);

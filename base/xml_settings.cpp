@@ -30,7 +30,8 @@ bool editXmlFile(const std::string& file, const std::function<void(tinyxml2::XML
     if (printed(doc) == before) return true;
     const std::string written = file + ".saving";
     if (doc.SaveFile(written.c_str(), false) != tinyxml2::XML_SUCCESS ||
-        !MoveFileExW(Base::toWide(written).c_str(), Base::toWide(file).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        !MoveFileExW(Base::toWide(written).c_str(), Base::toWide(file).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         DeleteFileW(Base::toWide(written).c_str());
     return true;
 }

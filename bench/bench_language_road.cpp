@@ -19,7 +19,8 @@ namespace {
 constexpr int kRuns = 5;
 
 HWND waitForControl(const E2E::SetupProcess& setup, int controlId, DWORD timeoutMs) {
-    return setup.waitForWindow([controlId](HWND window) { return GetDlgItem(window, controlId) != nullptr; }, timeoutMs);
+    return setup.waitForWindow([controlId](HWND window) { return GetDlgItem(window, controlId) != nullptr; },
+                               timeoutMs);
 }
 
 double seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }

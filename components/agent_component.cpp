@@ -63,14 +63,22 @@ constexpr const char* kKeyServiceManager = "ZelServerManger";
 constexpr const char* kKeyUninstallProduct = "uninstallzelpro";
 constexpr const char* kKeyStartFailed = "STARTWDSFAIL";
 
-constexpr const char* kOldLayoutBefore = "1.05.000";   // agent kept as "Watchdog" with service "wds"
-constexpr const char* kDetailKeptSince = "1.04.000";   // "ComponentDetail.config" worth keeping
+constexpr const char* kOldLayoutBefore = "1.05.000";  // agent kept as "Watchdog" with service "wds"
+constexpr const char* kDetailKeptSince = "1.04.000";  // "ComponentDetail.config" worth keeping
 constexpr const char* kGuiSettingsKeptSince = "1.05.000";
 
 // The per-service files the agent's layout before 1.05.000 wrote under their old names.
 constexpr const char* kOldServiceFiles[] = {
-    "Nginx.config", "ZOR.config",  "ADS.config",                    "SYS.config",        "iQVS Streaming Gateway.config",
-    "SWMS.config",  "KPS.config",  "External Device Server.config", "PostgreSQL.config", "iQVS STREAM.config",
+    "Nginx.config",
+    "ZOR.config",
+    "ADS.config",
+    "SYS.config",
+    "iQVS Streaming Gateway.config",
+    "SWMS.config",
+    "KPS.config",
+    "External Device Server.config",
+    "PostgreSQL.config",
+    "iQVS STREAM.config",
 };
 
 constexpr DWORD kServiceRunning = SERVICE_RUNNING;
@@ -80,7 +88,10 @@ std::string quoted(const std::string& text) { return Base::quoteArgument(text); 
 
 struct AgentPaths {
     explicit AgentPaths(const std::string& root)
-        : agent(root + Layout::kAgent), gui(root + Layout::kAgentGui), cert(agent + kCertFile), certBackup(agent + kCertBackup) {}
+        : agent(root + Layout::kAgent),
+          gui(root + Layout::kAgentGui),
+          cert(agent + kCertFile),
+          certBackup(agent + kCertBackup) {}
     std::string agent;
     std::string gui;
     std::string cert;
@@ -131,7 +142,8 @@ KeptSettings keptSettings(const CComponentImp& component) {
         // The agent is shared with the other of the two products: its settings survive even a
         // fresh installation when that product is there.
         const int other = productType == PT_SAC ? PT_OpenAPI : PT_SAC;
-        const bool keep = component.isUpgrade() || component.isRepair() || installTypeRecordExists(config.installType(other));
+        const bool keep =
+            component.isUpgrade() || component.isRepair() || installTypeRecordExists(config.installType(other));
         kept.detail = kept.guiSettings = keep;
     } else if (component.isUpgrade()) {
         kept.detail = versionAtLeast(component.previousVersion(), kDetailKeptSince);
@@ -220,10 +232,12 @@ void CComponent::agentInstalled() {
     restoreSettings(paths, keptSettings(*this));
     RunNoWait(quoted(paths.gui + "\\" + kInstallScript));
     const int productType = CProductConfig::instance().productType();
-    if (productType != PT_SAC && Base::pathExists(paths.gui + kGuiSettings)) SetLanguageActive(paths.gui + kGuiSettings);
+    if (productType != PT_SAC && Base::pathExists(paths.gui + kGuiSettings))
+        SetLanguageActive(paths.gui + kGuiSettings);
     RunScriptInDir(kInstallScript, "", paths.agent, "");
     if (isHotSpare(installMode())) Base::CServerManager::instance().setStartType(kAgentServiceName, false);
-    if (productType != PT_SAC && productType != PT_OpenAPI) CopyFileAndWait(paths.gui + kGuiSettings, root_ + kOldGuiSettingsCopy);
+    if (productType != PT_SAC && productType != PT_OpenAPI)
+        CopyFileAndWait(paths.gui + kGuiSettings, root_ + kOldGuiSettingsCopy);
 }
 
 void CComponent::agentUninstall() {

@@ -46,7 +46,14 @@ void CComponent::installing() {
         case kThirdPluginModule:
         case kZdspServerModule:
         case kStreamMediaModule: serverInstalling(); break;
-        case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207: openApiInstalling(); break;
+        case 200:
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 205:
+        case 206:
+        case 207: openApiInstalling(); break;
         case kSacModule:
         case kMdbModule: sacInstalling(); break;
         case kClientModule: clientInstalling(); break;
@@ -73,7 +80,14 @@ void CComponent::installed() {
         case kThirdPluginModule:
         case kStreamMediaModule: serverInstalled(); break;
         case kZdspServerModule: ZDSPServerInstalled(); break;
-        case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207: openApiInstalled(); break;
+        case 200:
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 205:
+        case 206:
+        case 207: openApiInstalled(); break;
         case kSacModule: sacInstalled(); break;
         case kMdbModule: mdbInstalled(); break;
         case kClientModule: clientInstalled(); break;
@@ -97,7 +111,14 @@ void CComponent::unistall() {
         case kThirdPluginModule:
         case kZdspServerModule:
         case kStreamMediaModule: serverUninstall(); break;
-        case 200: case 201: case 202: case 203: case 204: case 205: case 206: case 207: openApiUninstall(); break;
+        case 200:
+        case 201:
+        case 202:
+        case 203:
+        case 204:
+        case 205:
+        case 206:
+        case 207: openApiUninstall(); break;
         case kSacModule: sacUninstall(); break;
         case kMdbModule: mdbUninstall(); break;
         case kClientModule: clientUninstall(); break;

@@ -126,8 +126,9 @@ protected:
     void agentUninstall();
     void openAgentGui() const;
 
-    std::string resDir_ = "res";  // where the auxiliary scripts come from: carried as resources, run from the temporary folder
-    std::string buildVersion_;    // version of the product being installed
+    std::string resDir_ =
+        "res";  // where the auxiliary scripts come from: carried as resources, run from the temporary folder
+    std::string buildVersion_;  // version of the product being installed
     bool streamSelected_ = false;
     bool serverSelected_ = false;
 };

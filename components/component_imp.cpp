@@ -114,7 +114,8 @@ void CComponentImp::CopyFileAndWait(const std::string& source, const std::string
     RunCmdAndWait("copy /y " + quoted(source) + " " + quoted(destination));
 }
 
-void CComponentImp::CopyDirAndWait(const std::string& command, const std::string& source, const std::string& destination) {
+void CComponentImp::CopyDirAndWait(const std::string& command, const std::string& source,
+                                   const std::string& destination) {
     RunCmdAndWait(command + " " + quoted(source) + " " + quoted(destination));
 }
 
@@ -127,7 +128,8 @@ void CComponentImp::RunScriptInDir(const std::string& script, const std::string&
     RunCmdAndWait("cd /d " + quoted(directory) + " && .\\" + script + " " + quoted(argument));
 }
 
-void CComponentImp::RunScriptWithPath(const std::string& directory, const std::string& script, const std::string& argument) {
+void CComponentImp::RunScriptWithPath(const std::string& directory, const std::string& script,
+                                      const std::string& argument) {
     RunScriptWithArguments(directory, script, {argument});
 }
 
@@ -161,7 +163,8 @@ void CComponentImp::KillProcessByName(const std::string& process, const std::str
     // cmd runs nothing when it cannot open the redirection's file: its folder must be there first.
     const std::string logFolder = root_ + kKillProcessLogFolder;
     Base::createDirectories(logFolder);
-    RunCommand(quoted(script) + " " + process + " " + quotedPath + " >> " + quoted(logFolder + kKillProcessLogFile), "");
+    RunCommand(quoted(script) + " " + process + " " + quotedPath + " >> " + quoted(logFolder + kKillProcessLogFile),
+               "");
 }
 
 void CComponentImp::UninstallService(const std::string& name) {
@@ -196,8 +199,8 @@ void CComponentImp::SetXmlAttribute(const std::string& file1, const std::string&
         if (!Base::pathExists(*file)) continue;
         // A path with blanks (every module lies under "ZOR Servers") must reach the helper as one argument.
         const std::string fileArgument = quoted("--xml-filepath=" + *file);
-        RunProgramAndWait(program, fileArgument + " --xml-path=" + elementPath + " --type=attr --attr=" + attribute +
-                                       " " + "1");
+        RunProgramAndWait(program,
+                          fileArgument + " --xml-path=" + elementPath + " --type=attr --attr=" + attribute + " " + "1");
     }
 }
 

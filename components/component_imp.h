@@ -15,13 +15,13 @@ namespace SetUp {
 
 // What a component knows of the job it runs in; fixed when the component is made.
 struct ComponentContext {
-    bool isUpgrade = false;       // an older version is installed
-    bool isRepair = false;        // the process manager runs a repair; never true together with isUpgrade
-    std::string previousVersion;  // version found on the machine, or this build's when none
+    bool isUpgrade = false;         // an older version is installed
+    bool isRepair = false;          // the process manager runs a repair; never true together with isUpgrade
+    std::string previousVersion;    // version found on the machine, or this build's when none
     int installMode = kModeNormal;  // an InstallMode
-    bool serverSelected = false;  // feature selection: server platform, stream servers
+    bool serverSelected = false;    // feature selection: server platform, stream servers
     bool streamSelected = false;
-    int installedState = 1;       // installed-state record: 1 none, 2 same version, 3 older, 6 newer
+    int installedState = 1;  // installed-state record: 1 none, 2 same version, 3 older, 6 newer
 
     // The context of the running job: upgrade and version from the installed state, repair from the
     // process manager. An upgrade never counts as a repair.

@@ -60,9 +60,9 @@ constexpr const char* kKpsCert = "cert\\server.pem";
 constexpr const char* kKpsKept[] = {"cert\\server.pem", "conf.xml", "kbp.xml", "kbp_def.xml"};
 constexpr const char* kKpsCertDir = "cert\\";
 
-constexpr const char* kCertKeptSince = "1.01.000";       // ZOR certificate worth keeping on upgrade
-constexpr const char* kOldSslBefore = "1.02.000";        // ZOR's own ssl libraries
-constexpr const char* kStorageKeptSince = "1.03.000";    // ZOR "Storage.xml" worth keeping
+constexpr const char* kCertKeptSince = "1.01.000";     // ZOR certificate worth keeping on upgrade
+constexpr const char* kOldSslBefore = "1.02.000";      // ZOR's own ssl libraries
+constexpr const char* kStorageKeptSince = "1.03.000";  // ZOR "Storage.xml" worth keeping
 constexpr const char* kDistributedKeptAfter = "1.04.000";
 constexpr const char* kKpsKeptAfter = "1.01.000";
 
@@ -129,8 +129,7 @@ void CComponent::zorInstalled() {
     const std::string cert = zor + kCertDir;
     if (isRepair() || (isUpgrade() && versionAtLeast(previousVersion(), kCertKeptSince)))
         restoreCopy(cert + kServerCert, true);
-    else
-        copyCertificates(CreateServer(kZorService, true), cert, {kServerCert});
+    else copyCertificates(CreateServer(kZorService, true), cert, {kServerCert});
     RunScriptInDir(kInstallScript, "", zor, "");
     manualStartWhenHotSpare(installMode(), kZorService);
     // ZOR's own settings: the database path belongs in the file ZOR reads (SYS writes its own).
@@ -177,7 +176,8 @@ void CComponent::sysInstalled() {
         if (Base::pathExists(saved)) DeleteFileAndWait(saved);
     }
     if (isUpgrade())
-        for (const char* file : kSysTakesFromZor) CopyFileAndWait(root_ + Layout::kZor + "\\" + file, sys + "\\" + file);
+        for (const char* file : kSysTakesFromZor)
+            CopyFileAndWait(root_ + Layout::kZor + "\\" + file, sys + "\\" + file);
     RunScriptInDir(kInstallScript, "", sys, "");
     manualStartWhenHotSpare(installMode(), kSysService);
     SetPostgreSQLPath(sys + kMaintainConfig);
@@ -215,7 +215,8 @@ void CComponent::adsInstalled() {
     if (isRepair()) restoreCertificates(cert);
     else copyCertificates(CreateServer(kAdsService, true), cert, {kServerCert, kDistributedCert});
     if (isUpgrade())
-        for (const char* file : kAdsTakesFromZor) CopyFileAndWait(root_ + Layout::kZor + "\\" + file, ads + "\\" + file);
+        for (const char* file : kAdsTakesFromZor)
+            CopyFileAndWait(root_ + Layout::kZor + "\\" + file, ads + "\\" + file);
     RunScriptInDir(kInstallScript, "", ads, "");
     manualStartWhenHotSpare(installMode(), kAdsService);
 }

@@ -120,8 +120,8 @@ void CComponent::initDatabase() const {
     SLOG("dbinit path is %s...", scripts.c_str());
     SLOG("pgsql home path is %s...", home.c_str());
     SLOG("pgdata path is %s...", data.c_str());
-    RunCmdAndWait("cd /d " + quoted(scripts) + " && .\\" + kCreateScript + " " + quoted(home) + " " + quoted(data) + ">>" +
-                  quoted(root_ + kCreateLog));
+    RunCmdAndWait("cd /d " + quoted(scripts) + " && .\\" + kCreateScript + " " + quoted(home) + " " + quoted(data) +
+                  ">>" + quoted(root_ + kCreateLog));
     if (productType == PT_ADS && !isRepair() && !isUpgrade()) CopyDirByCmd(data, root_ + Layout::kAdsBackup);
 }
 

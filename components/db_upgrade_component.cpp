@@ -52,8 +52,8 @@ constexpr const char* kReinstallCode = "6";  // the earlier attempt asked for a 
 constexpr const char* kOldAgentBefore = "1.05.000";
 constexpr const char* kOldAgentService = "wds";
 constexpr const char* kPlatformServicesAfterAgent[] = {"ZOR", "nginx"};
-constexpr const char* kPlatformServicesAfterStream[] = {"3rd Party Device Access Gateway", "KPS", "SWMS", "ZDSPServer",
-                                                        "SYS", "ADS"};
+constexpr const char* kPlatformServicesAfterStream[] = {
+    "3rd Party Device Access Gateway", "KPS", "SWMS", "ZDSPServer", "SYS", "ADS"};
 constexpr const char* kAdsService = "ADS";
 constexpr const char* kAgentImage = "TendAgent.exe";
 constexpr Layout::Path<char> kAgentImagePath = Layout::join(Layout::kAgent, "\\TendAgent.exe");
@@ -77,7 +77,7 @@ struct ErrorMessage {
     const char* key;
 };
 constexpr ErrorMessage kErrorMessages[] = {
-    {"1", "RrrorCodeONE"}, {"2", "RrrorCodeTWO"},       {"3", "RrrorCodeTHREE"}, {"4", "RrrorCodeFOUR"},
+    {"1", "RrrorCodeONE"},       {"2", "RrrorCodeTWO"},   {"3", "RrrorCodeTHREE"}, {"4", "RrrorCodeFOUR"},
     {"5", "XYoHZAcQFtGYSWOoNk"}, {"6", "RrrorCodeFIFVE"}, {"7", "RrrorCodeSeven"},
 };
 constexpr const char* kKeyUpgradeFailed = "szUpgradefailed";
@@ -154,7 +154,8 @@ std::string UpgradeRun::earlierAttempt() {
 
 void UpgradeRun::stopServers() {
     Base::CServerManager& services = Base::CServerManager::instance();
-    services.stopService(versionBefore(component_.previousVersion(), kOldAgentBefore) ? kOldAgentService : kAgentServiceName);
+    services.stopService(versionBefore(component_.previousVersion(), kOldAgentBefore) ? kOldAgentService
+                                                                                      : kAgentServiceName);
     if (adsProduct_) {
         services.stopService(kAdsService);
         return;

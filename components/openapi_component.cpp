@@ -23,7 +23,6 @@ namespace SetUp {
 
 namespace {
 
-
 constexpr const char* kJreDir = "\\jre";
 constexpr const char* kJreScripts = "\\jre\\script\\jdk";
 constexpr const char* kJreEnvScript = "SetJREEnv.bat";
@@ -212,7 +211,8 @@ void CComponent::openApiUninstall() {
             for (const BelvanePart& part : kBelvaneParts) services().stopService(part.service);
             if (Base::pathExists(bundle + kBelvaneConf)) DeleteDirAndWait(bundle + kBelvaneConf);
             belvaneTakeDown();
-            for (const BelvanePart& part : kBelvaneParts) RunCommand(std::string("sc delete ") + Base::quoteArgument(part.service), "");
+            for (const BelvanePart& part : kBelvaneParts)
+                RunCommand(std::string("sc delete ") + Base::quoteArgument(part.service), "");
             break;
         case 205:
             services().stopService(kDataServerService);
@@ -222,8 +222,8 @@ void CComponent::openApiUninstall() {
             // The last module of the bundle takes the bundle's folder and its uninstall shortcut.
             DeleteDirAndWait(bundle);
             CMenuAndDesk menu(root_);
-            menu.DelStartMenuShortcutIcon(formatTranslated(kKeyUninstallProduct, CProductConfig::instance().productName()),
-                                          false, L"");
+            menu.DelStartMenuShortcutIcon(
+                formatTranslated(kKeyUninstallProduct, CProductConfig::instance().productName()), false, L"");
             break;
         }
         default: break;

@@ -39,8 +39,7 @@ std::optional<uint16_t> askForPort(uint16_t occupied) {
         // ends the job as a failure.
         SETUP_LOG_NAME("SetUp::askForPort");
         SLOG("port %d is occupied; an unattended run cannot ask for another", static_cast<int>(occupied));
-        Job::abort(
-            Base::formatWide(translate("PortDOccupiedInstallZmkxbeYR").c_str(), static_cast<int>(occupied)));
+        Job::abort(Base::formatWide(translate("PortDOccupiedInstallZmkxbeYR").c_str(), static_cast<int>(occupied)));
         return std::nullopt;
     }
     if (!dialog) return std::nullopt;

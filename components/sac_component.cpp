@@ -61,8 +61,7 @@ void CComponent::mdbInstalled() {
     if (!isRepair()) {
         if (tcpPortTaken(kDatabasePort)) {
             // Nothing of the module is registered: the job stops and is rolled back.
-            Job::abort(
-                Base::formatWide(translate(kKeyDatabasePortTaken).c_str(), static_cast<int>(kDatabasePort)));
+            Job::abort(Base::formatWide(translate(kKeyDatabasePortTaken).c_str(), static_cast<int>(kDatabasePort)));
             return;
         }
         RunScriptInDir(kInstallScript, "", root_ + Layout::kMdb + "\\", "");

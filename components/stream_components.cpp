@@ -20,18 +20,23 @@ namespace {
 
 struct ServerModule {
     int id;
-    const char* folder;        // relative to the installation root
-    const char* image;         // the server executable in the folder
-    const char* service;       // null: the streaming service of the configured brand
+    const char* folder;                  // relative to the installation root
+    const char* image;                   // the server executable in the folder
+    const char* service;                 // null: the streaming service of the configured brand
     std::vector<const char*> keptFiles;  // saved over a repair or an upgrade, relative to the folder
-    const char* certificate;   // made anew on a fresh installation (null: none), relative to the folder
+    const char* certificate;             // made anew on a fresh installation (null: none), relative to the folder
     const char* certificateName;
 };
 
 const ServerModule kServers[] = {
     {6, Layout::kStreamingGateway, "stream.exe", nullptr, {"stream.data", "stream.xml"}, nullptr, nullptr},
-    {7, Layout::kSwms, "tvms.exe", "SWMS",
-     {"cert\\server.pem", "conf.xml", "tvms_conf.xml", "script\\conf.lua", "tvms_path.xml"}, "cert\\server.pem", "SWMS"},
+    {7,
+     Layout::kSwms,
+     "tvms.exe",
+     "SWMS",
+     {"cert\\server.pem", "conf.xml", "tvms_conf.xml", "script\\conf.lua", "tvms_path.xml"},
+     "cert\\server.pem",
+     "SWMS"},
     {9, Layout::kThirdPlugin, "ThirdPluginServer.exe", "3rd Party Device Access Gateway", {}, nullptr, nullptr},
     {10, Layout::kZdsp, "ZDSPServer.exe", "ZDSPServer", {}, nullptr, nullptr},
     {102, Layout::kStreamMedia, "stream.exe", nullptr, {"stream.data", "stream.xml"}, nullptr, nullptr},

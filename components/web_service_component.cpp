@@ -127,7 +127,8 @@ void CComponent::nginxInstalling() {
         webListenLine_.clear();
         sslListenLine_.clear();
         const int first = listenLine(conf, 0, webListenLine_);
-        if (first > 0 && versionAtLeast(previousVersion(), kPortsKeptSince)) listenLine(conf, first + 1, sslListenLine_);
+        if (first > 0 && versionAtLeast(previousVersion(), kPortsKeptSince))
+            listenLine(conf, first + 1, sslListenLine_);
     }
     if (!isOpenApi()) {
         // Emptied before the archive is unpacked, so that no file of the old web client survives.

@@ -130,7 +130,8 @@ std::wstring fillPlaceholders(const std::wstring& text, const char* arg1, const 
     std::wstring result;
     size_t next = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'%' && i + 1 < text.size() && (text[i + 1] == L's' || text[i + 1] == L'd') && next < args.size()) {
+        if (text[i] == L'%' && i + 1 < text.size() && (text[i + 1] == L's' || text[i + 1] == L'd') &&
+            next < args.size()) {
             result += args[next++];
             ++i;
         } else {
@@ -146,10 +147,10 @@ std::wstring messageOf(const Condition& row) {
 
 bool brandAllows(BrandIs rule, SetUp::BrandType brand) {
     switch (rule) {
-    case BrandIs::Any: return true;
-    case BrandIs::Zero: return brand == 0;
-    case BrandIs::NotZero: return brand != 0;
-    case BrandIs::NotTwo: return brand != 2;
+        case BrandIs::Any: return true;
+        case BrandIs::Zero: return brand == 0;
+        case BrandIs::NotZero: return brand != 0;
+        case BrandIs::NotTwo: return brand != 2;
     }
     return false;
 }
@@ -168,9 +169,12 @@ bool is64BitSystem() { return Base::is64BitSystem(); }
 CInstallProbes::CInstallProbes(const SetUp::CProductConfig& config, Hooks hooks)
     : config_(&config), hooks_(std::move(hooks)), reader_(config, hooks_.serviceExists) {
     if (!hooks_.serviceExists)
-        hooks_.serviceExists = [](const std::string& name) { return Base::CServerManager::instance().serviceExists(name); };
+        hooks_.serviceExists = [](const std::string& name) {
+            return Base::CServerManager::instance().serviceExists(name);
+        };
     if (!hooks_.isProcessRunning) hooks_.isProcessRunning = &SetUp::ProcessKiller::isProcessRunning;
-    if (!hooks_.killProcess) hooks_.killProcess = [](const std::string& exe) { SetUp::ProcessKiller::killProcess(exe); };
+    if (!hooks_.killProcess)
+        hooks_.killProcess = [](const std::string& exe) { SetUp::ProcessKiller::killProcess(exe); };
     if (!hooks_.stopWatchdogProcesses) hooks_.stopWatchdogProcesses = &SetUp::CProcessMgr::stopWatchdogProcesses;
 }
 
@@ -183,28 +187,29 @@ bool CInstallProbes::isPlatformFamilyInstalled() const { return anyInstalled(kPl
 bool CInstallProbes::isNormalFamilyInstalled() const { return anyInstalled(kNormalFamily); }
 
 bool CInstallProbes::isSmallServerInstalled() const {
-    return SetUp::recordKeyExists(HKEY_LOCAL_MACHINE, std::string(SetUp::RegeditNames::kUninstallBase) + kSmallServerGuid);
+    return SetUp::recordKeyExists(HKEY_LOCAL_MACHINE,
+                                  std::string(SetUp::RegeditNames::kUninstallBase) + kSmallServerGuid);
 }
 
 bool CInstallProbes::holds(const Condition& condition) const {
     switch (condition.probe) {
-    case Probe::SmallServer: return isSmallServerInstalled();
-    case Probe::Not64Bit: return !is64BitSystem();
-    case Probe::Not64BitFor64BitBuild: return config_->is64BitBuild() && !is64BitSystem();
-    case Probe::FullInstalled: return isProductInstalled(SetUp::PT_FULL);
-    case Probe::AdsInstalled: return isProductInstalled(SetUp::PT_ADS);
-    case Probe::OpenApiInstalled: return isProductInstalled(SetUp::PT_OpenAPI);
-    case Probe::SacInstalled: return isProductInstalled(SetUp::PT_SAC);
-    case Probe::Brand2Family: return isBrand2FamilyInstalled();
-    case Probe::PlatformFamily: return isPlatformFamilyInstalled();
-    case Probe::NormalFamily: return isNormalFamilyInstalled();
-    case Probe::StreamingOnlyServer: {
-        // A platform that runs only the streaming service, without the system server.
-        if (!isProductInstalled(SetUp::PT_FULL) || hooks_.serviceExists(kServiceSYS)) return false;
-        SetUp::BrandType brand = config_->brandType();
-        return hooks_.serviceExists(SetUp::StreamServiceName(brand, false)) ||
-               hooks_.serviceExists(SetUp::StreamServiceName(brand, true));
-    }
+        case Probe::SmallServer: return isSmallServerInstalled();
+        case Probe::Not64Bit: return !is64BitSystem();
+        case Probe::Not64BitFor64BitBuild: return config_->is64BitBuild() && !is64BitSystem();
+        case Probe::FullInstalled: return isProductInstalled(SetUp::PT_FULL);
+        case Probe::AdsInstalled: return isProductInstalled(SetUp::PT_ADS);
+        case Probe::OpenApiInstalled: return isProductInstalled(SetUp::PT_OpenAPI);
+        case Probe::SacInstalled: return isProductInstalled(SetUp::PT_SAC);
+        case Probe::Brand2Family: return isBrand2FamilyInstalled();
+        case Probe::PlatformFamily: return isPlatformFamilyInstalled();
+        case Probe::NormalFamily: return isNormalFamilyInstalled();
+        case Probe::StreamingOnlyServer: {
+            // A platform that runs only the streaming service, without the system server.
+            if (!isProductInstalled(SetUp::PT_FULL) || hooks_.serviceExists(kServiceSYS)) return false;
+            SetUp::BrandType brand = config_->brandType();
+            return hooks_.serviceExists(SetUp::StreamServiceName(brand, false)) ||
+                   hooks_.serviceExists(SetUp::StreamServiceName(brand, true));
+        }
     }
     return false;
 }
@@ -254,12 +259,12 @@ bool CInstallProbes::CheckBeforeInstall() const {
     SETUP_LOG_NAME("CsetupApp::CheckBeforeInstall");
     SLOG("start check before install....");
     switch (config_->productType()) {
-    case SetUp::PT_FULL: return CheckFULL(false);
-    case SetUp::PT_Client: return CheckClient(false);
-    case SetUp::PT_ADS: return CheckADS(false);
-    case SetUp::PT_OpenAPI: return CheckOpenAPI(false);
-    case SetUp::PT_SAC: return CheckSAC(false);
-    default: return false;
+        case SetUp::PT_FULL: return CheckFULL(false);
+        case SetUp::PT_Client: return CheckClient(false);
+        case SetUp::PT_ADS: return CheckADS(false);
+        case SetUp::PT_OpenAPI: return CheckOpenAPI(false);
+        case SetUp::PT_SAC: return CheckSAC(false);
+        default: return false;
     }
 }
 
@@ -282,27 +287,25 @@ void CInstallProbes::stopWatchdog() const {
 
 bool CInstallProbes::CheckBeforeSlient() const {
     switch (config_->productType()) {
-    case SetUp::PT_FULL:
-        if (CheckFULL(true)) return false;
-        endClientProcesses();
-        stopWatchdog();
-        return true;
-    case SetUp::PT_Client:
-        if (CheckClient(true)) return false;
-        endClientProcesses();
-        return true;
-    case SetUp::PT_ADS:
-        return !CheckADS(true);
-    case SetUp::PT_OpenAPI:
-        if (CheckOpenAPI(true)) return false;
-        stopWatchdog();
-        return true;
-    case SetUp::PT_SAC:
-        if (CheckSAC(true)) return false;
-        stopWatchdog();
-        return true;
-    default:
-        return true;
+        case SetUp::PT_FULL:
+            if (CheckFULL(true)) return false;
+            endClientProcesses();
+            stopWatchdog();
+            return true;
+        case SetUp::PT_Client:
+            if (CheckClient(true)) return false;
+            endClientProcesses();
+            return true;
+        case SetUp::PT_ADS: return !CheckADS(true);
+        case SetUp::PT_OpenAPI:
+            if (CheckOpenAPI(true)) return false;
+            stopWatchdog();
+            return true;
+        case SetUp::PT_SAC:
+            if (CheckSAC(true)) return false;
+            stopWatchdog();
+            return true;
+        default: return true;
     }
 }
 
@@ -319,10 +322,8 @@ std::wstring CInstallProbes::CheckClientUpdata() const {
 
 bool CInstallProbes::CheckBeforeUpdate() const {
     std::wstring message;
-    if (config_->productType() == SetUp::PT_FULL && !is64BitSystem())
-        message = SetUp::translate(kMsgInstallSys);
-    else if (config_->productType() == SetUp::PT_Client)
-        message = CheckClientUpdata();
+    if (config_->productType() == SetUp::PT_FULL && !is64BitSystem()) message = SetUp::translate(kMsgInstallSys);
+    else if (config_->productType() == SetUp::PT_Client) message = CheckClientUpdata();
     if (message.empty()) return false;
     SetUp::presentTip(message);
     return true;

@@ -54,8 +54,19 @@ public:
     bool hasBaseProduct() const;
 
     // Row kinds of the check tables (public so that the tables can live beside the code).
-    enum class Probe { SmallServer, Not64Bit, Not64BitFor64BitBuild, FullInstalled, AdsInstalled, OpenApiInstalled,
-                       SacInstalled, Brand2Family, PlatformFamily, NormalFamily, StreamingOnlyServer };
+    enum class Probe {
+        SmallServer,
+        Not64Bit,
+        Not64BitFor64BitBuild,
+        FullInstalled,
+        AdsInstalled,
+        OpenApiInstalled,
+        SacInstalled,
+        Brand2Family,
+        PlatformFamily,
+        NormalFamily,
+        StreamingOnlyServer
+    };
     enum class BrandIs { Any, Zero, NotZero, NotTwo };
     struct Condition {
         Probe probe;

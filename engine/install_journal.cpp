@@ -27,7 +27,9 @@ std::string folded(const std::string& path) {
     return Base::toNarrow(wide);
 }
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // `path` lies strictly inside `folder` (both folded).
 bool inside(const std::string& path, const std::string& folder) {
@@ -76,7 +78,9 @@ bool deleteTree(const std::string& path) {
     return RemoveDirectoryW(wide.c_str()) != FALSE;
 }
 
-bool exists(const std::string& path) { return GetFileAttributesW(Base::toWide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool exists(const std::string& path) {
+    return GetFileAttributesW(Base::toWide(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 }  // namespace
 
@@ -254,8 +258,8 @@ void CInstallJournal::save() {
     const std::wstring pending = target + Base::toWide(kPending);
     bool written = false;
     {
-        Base::UniqueHandle file(CreateFileW(pending.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+        Base::UniqueHandle file(
+            CreateFileW(pending.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
         DWORD done = 0;
         written = file && WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &done, nullptr) &&
                   done == text.size() && FlushFileBuffers(file.get());

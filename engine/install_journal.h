@@ -62,8 +62,8 @@ private:
     void sweep(const std::string& folder);
 
     mutable std::mutex lock_;
-    std::string root_;         // empty while no journal is kept
-    std::string file_;         // where the journal is saved
+    std::string root_;                 // empty while no journal is kept
+    std::string file_;                 // where the journal is saved
     std::set<std::string> created_;    // topmost created entries, as found
     std::set<std::string> userItems_;  // lower-cased paths that were there before (this process only)
 };

@@ -51,25 +51,20 @@ std::vector<int> expandFeatures(const std::vector<int>& features, const FeatureF
 
 std::vector<int> installedFeatures(int productType, const std::vector<int>& modules) {
     switch (productType) {
-    case PT_FULL: {
-        std::set<int> features;
-        for (int module : modules) {
-            if (module >= 0 && module <= kLastPlatformModule) features.insert(kFeaturePlatform);
-            if (module == kClientModule) features.insert(kFeatureClient);
-            if (module == kStreamMediaModule) features.insert(kFeatureStream);
+        case PT_FULL: {
+            std::set<int> features;
+            for (int module : modules) {
+                if (module >= 0 && module <= kLastPlatformModule) features.insert(kFeaturePlatform);
+                if (module == kClientModule) features.insert(kFeatureClient);
+                if (module == kStreamMediaModule) features.insert(kFeatureStream);
+            }
+            return {features.begin(), features.end()};
         }
-        return {features.begin(), features.end()};
-    }
-    case PT_Client:
-        return {kFeatureClient};
-    case PT_ADS:
-        return {kFeatureAds};
-    case PT_OpenAPI:
-        return {kFeatureOpenApi};
-    case PT_SAC:
-        return {kFeatureSac};
-    default:
-        return {};
+        case PT_Client: return {kFeatureClient};
+        case PT_ADS: return {kFeatureAds};
+        case PT_OpenAPI: return {kFeatureOpenApi};
+        case PT_SAC: return {kFeatureSac};
+        default: return {};
     }
 }
 

@@ -8,9 +8,9 @@ namespace SetUp {
 
 // What the machine already holds that changes how a selection expands into modules.
 struct FeatureFacts {
-    bool platformWithSys = false;         // the server platform is installed and the service "SYS" exists
-    bool sacInstalled = false;            // the storage access product is installed
-    bool streamServiceBesideHost = false; // (server platform or OpenAPI installed) and the streaming service exists
+    bool platformWithSys = false;          // the server platform is installed and the service "SYS" exists
+    bool sacInstalled = false;             // the storage access product is installed
+    bool streamServiceBesideHost = false;  // (server platform or OpenAPI installed) and the streaming service exists
 };
 
 // Feature ids of a selection.

@@ -33,8 +33,8 @@ CInstallState::CInstallState(std::shared_ptr<SetUp::CRegeditInfo> reader, const 
 
     installedVersion_ = reader_->currentDisplayVersion();
     switch (Base::compareVersions(config.version(), installedVersion_)) {
-    case Base::kVersionEqual: state_ = kSameVersion; break;
-    case Base::kVersionNewer: state_ = kOlderInstalled; break;
-    default: state_ = kNewerInstalled; break;
+        case Base::kVersionEqual: state_ = kSameVersion; break;
+        case Base::kVersionNewer: state_ = kOlderInstalled; break;
+        default: state_ = kNewerInstalled; break;
     }
 }

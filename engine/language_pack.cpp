@@ -113,8 +113,8 @@ void CProcessMgr::installLanguagePack() {
     const std::string ads = regeditInfo_->installLocation(PT_ADS, HKEY_LOCAL_MACHINE);
     const std::string machineClient = regeditInfo_->installLocation(PT_Client, HKEY_LOCAL_MACHINE);
     const std::string userClient = regeditInfo_->installLocation(PT_Client, HKEY_CURRENT_USER);
-    SLOG("platform [%s], ads [%s], client [%s], user client [%s]", platform.c_str(), ads.c_str(),
-         machineClient.c_str(), userClient.c_str());
+    SLOG("platform [%s], ads [%s], client [%s], user client [%s]", platform.c_str(), ads.c_str(), machineClient.c_str(),
+         userClient.c_str());
     CComponent language(kLanguageComponentId, "");
 
     if (!platform.empty() && !isCancelled()) {

@@ -40,7 +40,6 @@ namespace SetUp {
 
 namespace {
 
-
 constexpr uint16_t kDatabasePort = 5432;
 constexpr const char* kKeyUnpackFailed = "moduleunpackfailed";
 constexpr const char* kKeyExtracting = "IsDecompressedsuNCfHTuG";  // "Extracting %s..."
@@ -52,7 +51,8 @@ const std::vector<int> kServerGroup2 = {3, 9, 10, 4, 103};
 
 // Archives the nested ADS installer stages in the temporary folder instead of the module unpack.
 bool isStagedModule(int moduleId) {
-    return moduleId == kDatabaseModule || moduleId == kDbUpgradeModule || moduleId == kAdsModule || moduleId == kAgentModule;
+    return moduleId == kDatabaseModule || moduleId == kDbUpgradeModule || moduleId == kAdsModule ||
+           moduleId == kAgentModule;
 }
 
 constexpr const char* kSessionManagerKey = "\\SYSTEM\\CurrentControlSet\\Control\\Session Manager";
@@ -447,8 +447,7 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
                 if (!isCancelled()) {
                     setStatusText(translate("startInstall") + Base::toWide(componentNameById(kClientModule)));
                     // The installation path is one argument however many blanks it holds.
-                    Base::runNestedImage(kClientSetupFile, kClientSetupResource, Base::quoteArgument(path),
-                                         INFINITE);
+                    Base::runNestedImage(kClientSetupFile, kClientSetupResource, Base::quoteArgument(path), INFINITE);
                     journal_.record();
                     progressStep();
                 }
@@ -460,7 +459,8 @@ void CProcessMgr::installComponents(const std::vector<int>& features, const std:
         if (thread.joinable()) thread.join();
 }
 
-void CProcessMgr::installModule(int moduleId, const std::string& path, const std::shared_ptr<CComponentImp>& component) {
+void CProcessMgr::installModule(int moduleId, const std::string& path,
+                                const std::shared_ptr<CComponentImp>& component) {
     SETUP_LOG_NAME("SetUp::CProcessMgr::installComponents");
     if (isCancelled() || !component) return;
     // The platform's job stages the ADS family's archives beforehand (unzipAdsResource); other
@@ -505,7 +505,8 @@ void CProcessMgr::installRuntimes() {
         if (runtimeProbe_) {
             present = runtimeProbe_(recordPath, view);
         } else {
-            present = Base::Registry::keyExists(HKEY_LOCAL_MACHINE, recordPath, static_cast<Base::Registry::View>(view));
+            present =
+                Base::Registry::keyExists(HKEY_LOCAL_MACHINE, recordPath, static_cast<Base::Registry::View>(view));
         }
         if (present) {
             setStatusText(translate("installDone") + Base::toWide(file));
@@ -554,14 +555,16 @@ void CProcessMgr::initDatabaseStep(const std::string& path) {
 void CProcessMgr::startAgentService(const std::string& path) {
     if (isCancelled()) return;
     if (Base::CServerManager::instance().serviceExists(kAgentServiceName)) {
-        setStatusText(Base::formatWide(translate("StartTheSServiceBamJzpDv").c_str(), Base::toWide(kAgentServiceName).c_str()));
+        setStatusText(
+            Base::formatWide(translate("StartTheSServiceBamJzpDv").c_str(), Base::toWide(kAgentServiceName).c_str()));
         CComponent(kDatabaseModule, path).StartWatchDogService();
     }
     progressStep();
 }
 
 void CProcessMgr::writeUninstallRecord(const std::string& path) {
-    regeditInfo_->writeUninstallRecord(path, [this] { return isCancelled(); }, [this] { progressStep(); });
+    regeditInfo_->writeUninstallRecord(
+        path, [this] { return isCancelled(); }, [this] { progressStep(); });
 }
 
 CMenuAndDesk& CProcessMgr::menuAndDesk() {
@@ -589,7 +592,8 @@ void CProcessMgr::unzipAdsResource(const std::vector<int>& features) {
     if (CProductConfig::instance().productType() == PT_FULL &&
         (contains(features, kFeaturePlatform) || contains(features, kFeatureStream))) {
         Base::Stopwatch clock;
-        setStatusText(Base::formatWide(translate(kKeyExtracting).c_str(), Base::toWide(componentNameById(kAdsModule)).c_str()));
+        setStatusText(
+            Base::formatWide(translate(kKeyExtracting).c_str(), Base::toWide(componentNameById(kAdsModule)).c_str()));
         // The nested ADS installer writes its archives into the temporary folder both share; the
         // modules it stages then unpack from there (installModule).
         adsStaged_ = g_adsStager ? g_adsStager()

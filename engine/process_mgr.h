@@ -200,7 +200,7 @@ private:
     bool cancelRequested_ = false;
     bool watcherStarted_ = false;  // one cancel watcher per job, whether a cancel or a failure started it
     std::wstring failureText_;     // set by the first fatal failure; never cleared
-    bool finished_ = false;  // set when a job's thread has run to its end; never cleared
+    bool finished_ = false;        // set when a job's thread has run to its end; never cleared
     Callback watcherPause_;
 
     bool restoreMode_ = false;  // true while a repair runs

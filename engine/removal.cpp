@@ -68,7 +68,8 @@ bool olderThan(const std::string& installed, const char* version) {
 }
 
 std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(::tolower(c)); });
     return text;
 }
 
@@ -92,24 +93,23 @@ std::string readSettingsPath(const std::string& file, std::initializer_list<cons
 // A product that shares the root with others of the suite removes only its own folder under it.
 std::string CProcessMgr::removalFolder(const std::string& installPath) const {
     switch (CProductConfig::instance().productType()) {
-    case PT_Client:
-        if (isProductInstalled(PT_FULL) || isProductInstalled(PT_SAC) || isProductInstalled(PT_OpenAPI) ||
-            isProductInstalled(PT_ADS))
-            return installPath + Layout::kClient;
-        break;
-    case PT_ADS:
-        if (isProductInstalled(PT_Client)) return installPath + Layout::kServers;
-        break;
-    case PT_OpenAPI:
-        if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_SAC))
-            return installPath + Layout::kOpenApi;
-        break;
-    case PT_SAC:
-        if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_OpenAPI))
-            return installPath + Layout::kStorageAccess;
-        break;
-    default:
-        break;
+        case PT_Client:
+            if (isProductInstalled(PT_FULL) || isProductInstalled(PT_SAC) || isProductInstalled(PT_OpenAPI) ||
+                isProductInstalled(PT_ADS))
+                return installPath + Layout::kClient;
+            break;
+        case PT_ADS:
+            if (isProductInstalled(PT_Client)) return installPath + Layout::kServers;
+            break;
+        case PT_OpenAPI:
+            if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_SAC))
+                return installPath + Layout::kOpenApi;
+            break;
+        case PT_SAC:
+            if (isProductInstalled(PT_FULL) || isProductInstalled(PT_Client) || isProductInstalled(PT_OpenAPI))
+                return installPath + Layout::kStorageAccess;
+            break;
+        default: break;
     }
     return installPath;
 }
@@ -120,24 +120,19 @@ std::string CProcessMgr::dataPath() {
     const std::string& root = installPath_;
     const std::string installed = CInstallState::instance().installedVersion();
     switch (CProductConfig::instance().productType()) {
-    case PT_FULL:
-        if (!Base::CServerManager::instance().serviceExists(RegeditNames::kServiceSYS))
-            dataPath_ = root + Layout::kDatabaseData;
-        else if (olderThan(installed, kLegacyFolderBefore))
-            dataPath_ = root + Layout::kLegacyDatabaseData;
-        else if (olderThan(installed, kSysStorageSince))
-            dataPath_ = readSettingsPath(root + kZorStorageXml, {"DatabaseData", "Path"});
-        else
-            dataPath_ = readSettingsPath(root + kSysStorageXml, {"DatabaseData", "Path"});
-        break;
-    case PT_ADS:
-        dataPath_ = readSettingsPath(root + kAdsStorageXml, {"DatabaseData", "Path"});
-        break;
-    case PT_OpenAPI:
-        dataPath_ = readSettingsPath(root + kOpenApiStorageXml, {"PostgresSQL", "DatabaseDataPath"});
-        break;
-    default:
-        break;
+        case PT_FULL:
+            if (!Base::CServerManager::instance().serviceExists(RegeditNames::kServiceSYS))
+                dataPath_ = root + Layout::kDatabaseData;
+            else if (olderThan(installed, kLegacyFolderBefore)) dataPath_ = root + Layout::kLegacyDatabaseData;
+            else if (olderThan(installed, kSysStorageSince))
+                dataPath_ = readSettingsPath(root + kZorStorageXml, {"DatabaseData", "Path"});
+            else dataPath_ = readSettingsPath(root + kSysStorageXml, {"DatabaseData", "Path"});
+            break;
+        case PT_ADS: dataPath_ = readSettingsPath(root + kAdsStorageXml, {"DatabaseData", "Path"}); break;
+        case PT_OpenAPI:
+            dataPath_ = readSettingsPath(root + kOpenApiStorageXml, {"PostgresSQL", "DatabaseDataPath"});
+            break;
+        default: break;
     }
     return dataPath_;
 }
@@ -146,18 +141,14 @@ int CProcessMgr::readInstallKind() const {
     const std::string installed = CInstallState::instance().installedVersion();
     std::string text;
     switch (CProductConfig::instance().productType()) {
-    case PT_FULL:
-        text = readXmlText(installPath_ + (olderThan(installed, kLegacyFolderBefore) ? kZorConfigXml : kSysConfigXml),
-                           {"InstallType"});
-        break;
-    case PT_OpenAPI:
-        text = readXmlText(installPath_ + kOpenApiStorageXml, {"HotSpareInstallType"});
-        break;
-    case PT_SAC:
-        text = readXmlText(productDataDir() + kSacConfigXml, {"InstallType"});
-        break;
-    default:
-        break;
+        case PT_FULL:
+            text =
+                readXmlText(installPath_ + (olderThan(installed, kLegacyFolderBefore) ? kZorConfigXml : kSysConfigXml),
+                            {"InstallType"});
+            break;
+        case PT_OpenAPI: text = readXmlText(installPath_ + kOpenApiStorageXml, {"HotSpareInstallType"}); break;
+        case PT_SAC: text = readXmlText(productDataDir() + kSacConfigXml, {"InstallType"}); break;
+        default: break;
     }
     if (text == "1") return 1;
     if (text == "2") return 2;
@@ -244,10 +235,8 @@ void CProcessMgr::uninstallJob() {
     }
     // Read before the module recipes run: one of them removes the folder the journal is kept in.
     // A rollback continues the journal its installation kept, with all it created until the cancel.
-    if (rollback)
-        journal_.record();
-    else
-        beginJournal(installPath_, false);
+    if (rollback) journal_.record();
+    else beginJournal(installPath_, false);
     if (rollback) {
         std::lock_guard<std::mutex> lock(touchedLock_);
         std::set<int> all(modules.begin(), modules.end());
@@ -312,7 +301,8 @@ std::string CProcessMgr::journalFile() {
 void CProcessMgr::beginJournal(const std::string& path, bool installing) {
     // Only an installation of a product not on the machine yet may start one: in a folder the
     // product already fills (repair, upgrade, modify, removal) its own files are not the user's.
-    const bool mayStart = installing && !restoreMode_ && !isProductInstalled(CProductConfig::instance().productType()) &&
+    const bool mayStart = installing && !restoreMode_ &&
+                          !isProductInstalled(CProductConfig::instance().productType()) &&
                           CInstallState::instance().state() == CInstallState::kNotInstalled;
     if (installing) createInstallRoot(path);
     journal_.begin(path, journalFile(), mayStart);
@@ -363,8 +353,8 @@ void CProcessMgr::delInstallPath() {
 void CProcessMgr::delDBPath() {
     SETUP_LOG_NAME("SetUp::CProcessMgr::delDBPath");
     const int type = CProductConfig::instance().productType();
-    const bool owned = type == PT_FULL || type == PT_ADS ||
-                       ((type == PT_OpenAPI || type == PT_SAC) && !isProductInstalled(PT_FULL));
+    const bool owned =
+        type == PT_FULL || type == PT_ADS || ((type == PT_OpenAPI || type == PT_SAC) && !isProductInstalled(PT_FULL));
     if (!owned) return;
     SLOG_TEXT("del pgdata path is " + dataPath_);
     if (dataPath_.empty() || removeCreatedIn(dataPath_)) return;

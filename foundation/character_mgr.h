@@ -9,7 +9,8 @@ namespace SetUp {
 using TranslationMap = std::map<std::string, std::wstring>;
 
 // Fills `target` from string table resource ("XML", resourceId) and writes the table to the
-// temporary directory as fileName in the background (Base::liberateToTempLater). A table that cannot be read leaves `target` as it was.
+// temporary directory as fileName in the background (Base::liberateToTempLater). A table that cannot be read leaves
+// `target` as it was.
 void ReadTranslateFromXml(TranslationMap& target, const std::string& fileName, int resourceId);
 
 class CCharacterMgr {

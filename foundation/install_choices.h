@@ -20,12 +20,12 @@ enum MaintenanceAction : int { kActionNone = 0, kActionRepair = 1, kActionModify
 
 // The start page's view: which groups of controls it shows, and which paths it asks for.
 enum StartScenario : int {
-    kScenarioNone = -1,              // the plain page: no custom view
-    kScenarioPlatform = 0,           // features, mode, database and program directories
-    kScenarioOpenApiAlone = 1,       // OpenAPI on a machine without platform or storage access: mode and both paths
-    kScenarioOpenApiBesideSac = 2,   // OpenAPI joins the storage access component's root (shown, not changed)
+    kScenarioNone = -1,                // the plain page: no custom view
+    kScenarioPlatform = 0,             // features, mode, database and program directories
+    kScenarioOpenApiAlone = 1,         // OpenAPI on a machine without platform or storage access: mode and both paths
+    kScenarioOpenApiBesideSac = 2,     // OpenAPI joins the storage access component's root (shown, not changed)
     kScenarioOpenApiBesideRecord = 3,  // the platform's record without its system server: the database is asked
-    kScenarioOpenApiOnPlatform = 4,  // the platform with its system server: only the mode is asked
+    kScenarioOpenApiOnPlatform = 4,    // the platform with its system server: only the mode is asked
     kScenarioSac = 5,
     kScenarioClient = 6,
     kScenarioAds = 8,

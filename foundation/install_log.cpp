@@ -54,9 +54,7 @@ void CInstallLog::fill(Place place, const char* name, int sourceLine, const std:
     wakeup_.notify_one();
 }
 
-bool CInstallLog::hasReady() const {
-    return !queue_.empty() && (unfilled_.empty() || *unfilled_.begin() > front_);
-}
+bool CInstallLog::hasReady() const { return !queue_.empty() && (unfilled_.empty() || *unfilled_.begin() > front_); }
 
 std::deque<std::string> CInstallLog::takeReady() {
     const size_t ready = unfilled_.empty() ? queue_.size() : static_cast<size_t>(*unfilled_.begin() - front_);

@@ -65,20 +65,20 @@ private:
     std::deque<std::string> takeReady();
     bool hasReady() const;
 
-    std::mutex queueMutex_;            // guards queue_
-    std::condition_variable wakeup_;   // signalled once per queued line, at shutdown, and when the writer leaves
+    std::mutex queueMutex_;           // guards queue_
+    std::condition_variable wakeup_;  // signalled once per queued line, at shutdown, and when the writer leaves
     std::deque<std::string> queue_;
-    Place front_ = 0;                  // place of queue_.front(): lines ever taken off the queue
-    std::set<Place> unfilled_;         // reserved places still waiting for their text
+    Place front_ = 0;           // place of queue_.front(): lines ever taken off the queue
+    std::set<Place> unfilled_;  // reserved places still waiting for their text
     // Held while a line is taken from the queue and written, so that the shutdown drain
     // and the writer thread never write at the same time or out of order.
     std::mutex fileMutex_;
-    std::string directory_;            // empty until setDirectory
-    Base::UniqueHandle file_;          // opened by the writer on its first pass
-    bool fileTried_ = false;           // an open that failed is not retried: lines are dropped
+    std::string directory_;    // empty until setDirectory
+    Base::UniqueHandle file_;  // opened by the writer on its first pass
+    bool fileTried_ = false;   // an open that failed is not retried: lines are dropped
     std::atomic<bool> stopped_{false};
     std::atomic<bool> writerStarted_{false};
-    bool writerExited_ = false;        // guarded by queueMutex_
+    bool writerExited_ = false;  // guarded by queueMutex_
 };
 
 }  // namespace SetUp

@@ -52,29 +52,18 @@ struct InstallTypeRow {
     InstallType byBrand[3];
 };
 constexpr InstallTypeRow kInstallTypes[] = {
-    {PT_FULL, {0, 11, 7}},
-    {PT_Client, {1, 10, 6}},
-    {PT_ADS, {2, 12, 8}},
-    {PT_OpenAPI, {3, 13, 3}},
-    {PT_SAC, {4, 4, 4}},
+    {PT_FULL, {0, 11, 7}}, {PT_Client, {1, 10, 6}}, {PT_ADS, {2, 12, 8}}, {PT_OpenAPI, {3, 13, 3}}, {PT_SAC, {4, 4, 4}},
 };
 
 // No row for 9 (the language pack has no record of its own); 14 exists but no configuration yields it.
 constexpr Row<InstallType, const char*> kProductGuidByType[] = {
-    {0, "{0C3CB84E-DC40-42E1-9841-3D47C5863A0D}"},
-    {1, "{E4197C07-D076-43DE-8122-0F96E1A6A516}"},
-    {2, "{A0731D0D-62F1-4E43-82C3-5CF9CBEC981A}"},
-    {3, "{4793F6FC-D3B2-403C-B567-6F95081E0E22}"},
-    {4, "{3BC75284-06F6-4988-8FEF-5A91272C2921}"},
-    {5, "{D74979FF-25BB-4E43-8633-5E9D9C57FFF9}"},
-    {6, "{0B81FFAC-5921-44EE-B6C6-0E7D3FD24E74}"},
-    {7, "{6324FFE3-09D4-407F-AF61-8115F3A8111C}"},
-    {8, "{E123EFEF-CB5C-41CB-99F0-2E7E894396FF}"},
-    {10, "{2EEC3128-4975-40AD-ACD6-E60258AA4A15}"},
-    {11, "{CE04A0C0-1967-4A81-A470-649C787FC055}"},
-    {12, "{257136A1-983E-490C-949A-3541E73A7CED}"},
-    {13, "{A0259094-2270-4C93-AE81-48AF5DF2D281}"},
-    {14, "{332C371A-645B-406B-B2E4-F26B5B5822FC}"},
+    {0, "{0C3CB84E-DC40-42E1-9841-3D47C5863A0D}"},  {1, "{E4197C07-D076-43DE-8122-0F96E1A6A516}"},
+    {2, "{A0731D0D-62F1-4E43-82C3-5CF9CBEC981A}"},  {3, "{4793F6FC-D3B2-403C-B567-6F95081E0E22}"},
+    {4, "{3BC75284-06F6-4988-8FEF-5A91272C2921}"},  {5, "{D74979FF-25BB-4E43-8633-5E9D9C57FFF9}"},
+    {6, "{0B81FFAC-5921-44EE-B6C6-0E7D3FD24E74}"},  {7, "{6324FFE3-09D4-407F-AF61-8115F3A8111C}"},
+    {8, "{E123EFEF-CB5C-41CB-99F0-2E7E894396FF}"},  {10, "{2EEC3128-4975-40AD-ACD6-E60258AA4A15}"},
+    {11, "{CE04A0C0-1967-4A81-A470-649C787FC055}"}, {12, "{257136A1-983E-490C-949A-3541E73A7CED}"},
+    {13, "{A0259094-2270-4C93-AE81-48AF5DF2D281}"}, {14, "{332C371A-645B-406B-B2E4-F26B5B5822FC}"},
 };
 
 constexpr Row<int32_t, const char*> kProductShortNameByType[] = {
@@ -111,7 +100,9 @@ constexpr Row<int32_t, const char*> kComponentNameById[] = {
 };
 
 constexpr Row<int32_t, const char*> kComponentGroupDirById[] = {
-    {9, Layout::kServersGroup}, {12, Layout::kStreamServersGroup}, {13, Layout::kClientGroup},
+    {9, Layout::kServersGroup},
+    {12, Layout::kStreamServersGroup},
+    {13, Layout::kClientGroup},
 };
 
 struct RuntimeRow {
@@ -187,19 +178,19 @@ std::optional<uint16_t> bannerBitmapByProductType(int32_t productType) {
 
 std::string StreamServiceName(BrandType brand, bool current) {
     switch (brand) {
-    case 0:
-    case 2: return current ? "Zelvanthor STREAM" : "Zelvanthor Professional STREAM";
-    case 1: return "VUD Ovuvevoz STREAM";
-    default: return "";
+        case 0:
+        case 2: return current ? "Zelvanthor STREAM" : "Zelvanthor Professional STREAM";
+        case 1: return "VUD Ovuvevoz STREAM";
+        default: return "";
     }
 }
 
 std::string ClientExeName(BrandType brand, bool current) {
     switch (brand) {
-    case 0:
-    case 2: return current ? "ZelvanthorControlClient.exe" : "ZelvanthorProfessionalClient.exe";
-    case 1: return "VUDOvuvevozControlClient.exe";
-    default: return "";
+        case 0:
+        case 2: return current ? "ZelvanthorControlClient.exe" : "ZelvanthorProfessionalClient.exe";
+        case 1: return "VUDOvuvevozControlClient.exe";
+        default: return "";
     }
 }
 

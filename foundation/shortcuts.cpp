@@ -160,7 +160,8 @@ void CMenuAndDesk::createAllShortcuts(bool agentServiceExists) const {
     createWebShortcuts(productType);
 }
 
-void CMenuAndDesk::DelStartMenuShortcutIcon(const std::wstring& name, bool plainGroup, const std::wstring& subfolder) const {
+void CMenuAndDesk::DelStartMenuShortcutIcon(const std::wstring& name, bool plainGroup,
+                                            const std::wstring& subfolder) const {
     SETUP_LOG_NAME("SetUp::CMenuAndDesk::DelStartMenuShortcutIcon");
     const std::wstring folder = shortcutFolder(false, plainGroup, subfolder);
     if (folder.empty()) return;  // no start menu: nothing to name, and never a path at the drive root
@@ -187,7 +188,8 @@ void CMenuAndDesk::deleteProgramGroup(const std::wstring& subfolder) const {
     }
 }
 
-void createShortcuts(CMenuAndDesk& menuAndDesk, const std::string& installPath, const std::function<bool()>& isCancelled,
+void createShortcuts(CMenuAndDesk& menuAndDesk, const std::string& installPath,
+                     const std::function<bool()>& isCancelled,
                      const std::function<void(const std::wstring&)>& setStatusText,
                      const std::function<void()>& progressStep) {
     if (isCancelled && isCancelled()) return;

@@ -46,7 +46,8 @@ private:
 std::wstring formatTranslated(const std::string& key, const std::wstring& value);
 
 // Engine step: every shortcut of the installed product, then one progress step. Nothing when cancelled.
-void createShortcuts(CMenuAndDesk& menuAndDesk, const std::string& installPath, const std::function<bool()>& isCancelled,
+void createShortcuts(CMenuAndDesk& menuAndDesk, const std::string& installPath,
+                     const std::function<bool()>& isCancelled,
                      const std::function<void(const std::wstring&)>& setStatusText,
                      const std::function<void()>& progressStep);
 

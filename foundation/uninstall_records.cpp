@@ -24,9 +24,11 @@ constexpr int kInstallTypeBound = 32;
 
 bool containsNoCase(const std::string& text, const char* word) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::string needle(word);
-    std::transform(needle.begin(), needle.end(), needle.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(needle.begin(), needle.end(), needle.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower.find(needle) != std::string::npos;
 }
 
@@ -155,7 +157,8 @@ bool installTypeHasProductGuid(int installType, bool isClient) {
     HKEY root = InstallScope::instance().perMachine() ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
     if (queryText(root, recordPath(root, guid), RegeditNames::kProductGuid)) return true;
     if (isClient && root == HKEY_LOCAL_MACHINE)
-        return queryText(HKEY_CURRENT_USER, recordPath(HKEY_CURRENT_USER, guid), RegeditNames::kProductGuid).has_value();
+        return queryText(HKEY_CURRENT_USER, recordPath(HKEY_CURRENT_USER, guid), RegeditNames::kProductGuid)
+            .has_value();
     return false;
 }
 
@@ -247,44 +250,42 @@ bool CRegeditInfo::streamServiceExists() const {
 }
 
 void CRegeditInfo::installedModules(std::vector<int>& modules) const {
-    auto machineRecord = [this](int type) { return recordExists(keyPath(type, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE); };
+    auto machineRecord = [this](int type) {
+        return recordExists(keyPath(type, HKEY_LOCAL_MACHINE), HKEY_LOCAL_MACHINE);
+    };
     auto addRange = [&modules](int first, int last) {
         for (int id = first; id <= last; ++id) modules.push_back(id);
     };
     modules.clear();
     switch (config_->productType()) {
-    case PT_FULL:
-        if (machineRecord(PT_Client)) modules.push_back(101);
-        if (anyServiceExists({Names::kServiceSYS, Names::kServiceZOR})) {
-            addRange(0, 10);
-            modules.push_back(103);
-        } else if (streamServiceExists()) {
-            modules.push_back(102);
-            modules.push_back(103);
-        }
-        break;
-    case PT_Client:
-        modules.push_back(101);
-        break;
-    case PT_ADS:
-        modules.insert(modules.end(), {0, 1, 4, 103});
-        break;
-    case PT_OpenAPI:
-        addRange(200, 207);
-        // A platform server already owns the database, the web service and the agent.
-        if (!(machineRecord(PT_FULL) && anyServiceExists({Names::kServiceSYS}))) {
-            modules.push_back(5);
-            modules.push_back(0);
-            if (!machineRecord(PT_SAC)) modules.push_back(103);
-        }
-        break;
-    case PT_SAC:
-        modules.push_back(301);
-        modules.push_back(300);
-        if (!(machineRecord(PT_OpenAPI) || (machineRecord(PT_FULL) && streamServiceExists()))) modules.push_back(103);
-        break;
-    default:
-        break;
+        case PT_FULL:
+            if (machineRecord(PT_Client)) modules.push_back(101);
+            if (anyServiceExists({Names::kServiceSYS, Names::kServiceZOR})) {
+                addRange(0, 10);
+                modules.push_back(103);
+            } else if (streamServiceExists()) {
+                modules.push_back(102);
+                modules.push_back(103);
+            }
+            break;
+        case PT_Client: modules.push_back(101); break;
+        case PT_ADS: modules.insert(modules.end(), {0, 1, 4, 103}); break;
+        case PT_OpenAPI:
+            addRange(200, 207);
+            // A platform server already owns the database, the web service and the agent.
+            if (!(machineRecord(PT_FULL) && anyServiceExists({Names::kServiceSYS}))) {
+                modules.push_back(5);
+                modules.push_back(0);
+                if (!machineRecord(PT_SAC)) modules.push_back(103);
+            }
+            break;
+        case PT_SAC:
+            modules.push_back(301);
+            modules.push_back(300);
+            if (!(machineRecord(PT_OpenAPI) || (machineRecord(PT_FULL) && streamServiceExists())))
+                modules.push_back(103);
+            break;
+        default: break;
     }
     std::sort(modules.begin(), modules.end());
 }

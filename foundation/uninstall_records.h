@@ -16,7 +16,8 @@ namespace SetUp {
 // Record layout: key paths and value names, in the order writeUninstallRecord writes the values.
 struct RegeditNames {
     static constexpr const char* kUninstallBase = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
-    static constexpr const char* kUninstallBaseWow64 = "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+    static constexpr const char* kUninstallBaseWow64 =
+        "SOFTWARE\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
     static constexpr const char* kDisplayVersion = "DisplayVersion";
     static constexpr const char* kInstallLocation = "InstallLocation";
     static constexpr const char* kProductGuid = "ProductGuid";

@@ -51,8 +51,7 @@ std::wstring CConfigurationDlg::readUtf16File(const std::string& path) {
     if (!::GetFileSizeEx(file.get(), &size) || size.QuadPart <= 0 || size.QuadPart > (1 << 24)) return L"";
     std::wstring text(static_cast<size_t>(size.QuadPart) / 2, L'\0');
     DWORD read = 0;
-    if (!text.empty() &&
-        !::ReadFile(file.get(), &text[0], static_cast<DWORD>(text.size() * 2), &read, nullptr))
+    if (!text.empty() && !::ReadFile(file.get(), &text[0], static_cast<DWORD>(text.size() * 2), &read, nullptr))
         return L"";
     text.resize(read / 2);
     if (!text.empty() && text[0] == 0xFEFF) text.erase(0, 1);
@@ -137,15 +136,14 @@ void CConfigurationDlg::logFindings() const {
 
 BOOL CConfigurationDlg::OnCommand(int id, int code, HWND control) {
     switch (id) {
-    case IDC_CONFIG_NEXT:
-        if (code == BN_CLICKED) EndDialog(IDOK);
-        return TRUE;
-    case IDC_CONFIG_CANCEL:
-    case IDC_CONFIG_CLOSE:
-        if (code == BN_CLICKED) onCancel();
-        return TRUE;
-    default:
-        return CSkinPage::OnCommand(id, code, control);
+        case IDC_CONFIG_NEXT:
+            if (code == BN_CLICKED) EndDialog(IDOK);
+            return TRUE;
+        case IDC_CONFIG_CANCEL:
+        case IDC_CONFIG_CLOSE:
+            if (code == BN_CLICKED) onCancel();
+            return TRUE;
+        default: return CSkinPage::OnCommand(id, code, control);
     }
 }
 

@@ -26,9 +26,9 @@ struct FontSpec {
 };
 
 const FontSpec kSharedFonts[] = {
-    {&Font1, kYaHei, 19, FW_BOLD},  {&Font2, kYaHei, 17, FW_BOLD},   {&Font3, kYaHei, 17, FW_NORMAL},
-    {&Font4, kYaHei, 19, FW_NORMAL}, {&Font5, kYaHei, 17, FW_NORMAL}, {&Font6, kYaHei, 17, FW_NORMAL},
-    {&Font7, kSegoe, 28, FW_NORMAL}, {&Font8, kSegoe, 20, FW_NORMAL}, {&Font9, kSegoe, 20, FW_BOLD},
+    {&Font1, kYaHei, 19, FW_BOLD},    {&Font2, kYaHei, 17, FW_BOLD},   {&Font3, kYaHei, 17, FW_NORMAL},
+    {&Font4, kYaHei, 19, FW_NORMAL},  {&Font5, kYaHei, 17, FW_NORMAL}, {&Font6, kYaHei, 17, FW_NORMAL},
+    {&Font7, kSegoe, 28, FW_NORMAL},  {&Font8, kSegoe, 20, FW_NORMAL}, {&Font9, kSegoe, 20, FW_BOLD},
     {&Font10, kSegoe, 18, FW_NORMAL}, {&Font11, kSegoe, 18, FW_BOLD},
 };
 constexpr size_t kFontCount = sizeof(kSharedFonts) / sizeof(kSharedFonts[0]);

@@ -41,8 +41,9 @@ BOOL CInstallFinishDlg::OnInitDialog() {
     for (int hidden : {IDC_PRODUCT_ICON, IDC_PAGE_TITLE, IDC_BANNER, IDC_FINISH_PICTURE, IDC_CLOSE_BUTTON,
                        IDC_FINISH_DESKTOP_CHECK, IDC_FINISH_DESKTOP_TEXT})
         ::ShowWindow(GetDlgItem(hidden), SW_HIDE);
-    ::SetWindowTextW(GetDlgItem(IDC_PAGE_TITLE),
-                     Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
+    ::SetWindowTextW(
+        GetDlgItem(IDC_PAGE_TITLE),
+        Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
     setTextColour(IDC_PAGE_TITLE, kTitleColour);
 
     closeButton_.SubclassDlgItem(IDC_CLOSE_BUTTON, m_hWnd);
@@ -93,8 +94,7 @@ bool CInstallFinishDlg::offersWebClient() const {
 std::string CInstallFinishDlg::webAddress() const {
     SetUp::CProcessMgr& engine = SetUp::CProcessMgr::instance();
     if (productType_ == SetUp::PT_OpenAPI) return kOpenApiPortal;
-    if (productType_ == SetUp::PT_SAC)
-        return kLoopback + std::to_string(SetUp::WebPorts::sac(engine.installPath(), 0));
+    if (productType_ == SetUp::PT_SAC) return kLoopback + std::to_string(SetUp::WebPorts::sac(engine.installPath(), 0));
     if (productType_ == SetUp::PT_FULL && Base::CServerManager().serviceExists(kPlatformService))
         return kLoopback + std::to_string(SetUp::WebPorts::platformHttp(engine.installPath()));
     return "";

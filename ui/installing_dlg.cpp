@@ -198,8 +198,9 @@ void CInstallingDlg::removeOldClientShortcuts() {
     const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
     const std::wstring product = config.productName(std::nullopt, false);
     SetUp::CMenuAndDesk menu(SetUp::CProcessMgr::instance().installPath());
-    for (const std::wstring& name : {SetUp::formatTranslated(kKeyClientShortcut, product),
-                                     SetUp::formatTranslated(kKeyUninstallShortcut, product), std::wstring(kPlayerShortcut)}) {
+    for (const std::wstring& name :
+         {SetUp::formatTranslated(kKeyClientShortcut, product), SetUp::formatTranslated(kKeyUninstallShortcut, product),
+          std::wstring(kPlayerShortcut)}) {
         menu.DelStartMenuShortcutIcon(name, false, L"");
         menu.deleteDesktopShortcut(name);
     }
@@ -290,9 +291,7 @@ void CInstallingDlg::endStoppedRun() {
     quitFromPage(failed ? SetUp::kExitFailedRolledBack : SetUp::kExitUserCancelled);
 }
 
-void CInstallingDlg::recoverAgent() {
-    SetUp::AgentSteps::start(SetUp::CProcessMgr::instance().installPath(), false);
-}
+void CInstallingDlg::recoverAgent() { SetUp::AgentSteps::start(SetUp::CProcessMgr::instance().installPath(), false); }
 
 INT_PTR CInstallingDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) {
     if (message == SetUp::WM_INSTALL_DONE) {

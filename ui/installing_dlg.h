@@ -50,12 +50,12 @@ private:
     // The language job ended with translation folders it could not fill: tell the user and end.
     void onLanguageIncomplete();
 
-    std::atomic<int> doneNotices_{1};  // the completion message is posted only while it is 1
-    bool succeeded_ = true;  // false once the user cancelled or a fatal step failed
-    bool rollbackStarted_ = false;  // the 100 % reported from here on is the rollback's
-    bool confirmingCancel_ = false;  // the cancel question is open
+    std::atomic<int> doneNotices_{1};   // the completion message is posted only while it is 1
+    bool succeeded_ = true;             // false once the user cancelled or a fatal step failed
+    bool rollbackStarted_ = false;      // the 100 % reported from here on is the rollback's
+    bool confirmingCancel_ = false;     // the cancel question is open
     bool doneWhileConfirming_ = false;  // the job ended while the question was open
-    bool noJob_ = false;     // repair or modify found nothing to work on
+    bool noJob_ = false;                // repair or modify found nothing to work on
     std::atomic<bool> engineReported_{false};
     const int productType_;
     const int installType_;

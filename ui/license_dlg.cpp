@@ -134,10 +134,10 @@ void CLicenseDlg::loadAgreement() {
 
 BOOL CLicenseDlg::OnCommand(int id, int code, HWND control) {
     switch (id) {
-    case IDC_CLOSE_BUTTON: EndDialog(acceptBox_.GetCheck() == BST_CHECKED ? IDOK : IDCANCEL); return TRUE;
-    case IDC_LICENSE_PRINT: print(); return TRUE;
-    case IDC_LICENSE_CHECK: return TRUE;  // the box only records the answer
-    default: return CSkinPage::OnCommand(id, code, control);
+        case IDC_CLOSE_BUTTON: EndDialog(acceptBox_.GetCheck() == BST_CHECKED ? IDOK : IDCANCEL); return TRUE;
+        case IDC_LICENSE_PRINT: print(); return TRUE;
+        case IDC_LICENSE_CHECK: return TRUE;  // the box only records the answer
+        default: return CSkinPage::OnCommand(id, code, control);
     }
 }
 
@@ -148,8 +148,8 @@ void CLicenseDlg::print() {
     PRINTDLGW dialog = {};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = m_hWnd;
-    dialog.Flags = PD_ALLPAGES | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE |
-                   PD_RETURNDC;
+    dialog.Flags =
+        PD_ALLPAGES | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE | PD_RETURNDC;
     if (!PrintDlgW(&dialog)) return;
     if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
     if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
@@ -176,7 +176,8 @@ void CLicenseDlg::print() {
         do {
             range.rc = body;
             StartPage(printer);
-            LONG next = static_cast<LONG>(::SendMessageW(text_.m_hWnd, EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range)));
+            LONG next =
+                static_cast<LONG>(::SendMessageW(text_.m_hWnd, EM_FORMATRANGE, TRUE, reinterpret_cast<LPARAM>(&range)));
             EndPage(printer);
             if (next <= range.chrg.cpMin) break;
             range.chrg.cpMin = next;

@@ -89,9 +89,9 @@ ModifyDecision decideModify(bool server, bool stream, bool client, const std::ve
 
 const char* modifyVerdictKey(ModifyVerdict verdict) {
     switch (verdict) {
-    case ModifyVerdict::serverAndStream: return "ServerorStream";
-    case ModifyVerdict::nothingSelected: return "checkcomponenttip";
-    case ModifyVerdict::sameAsInstalled: return "TheSelectedComponentbJeqLdbt";
-    default: return nullptr;
+        case ModifyVerdict::serverAndStream: return "ServerorStream";
+        case ModifyVerdict::nothingSelected: return "checkcomponenttip";
+        case ModifyVerdict::sameAsInstalled: return "TheSelectedComponentbJeqLdbt";
+        default: return nullptr;
     }
 }

@@ -42,8 +42,8 @@ BOOL CSkinPage::OnInitDialog() {
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, windowSize.cx, windowSize.cy, SWP_NOMOVE | SWP_NOZORDER);
     RECT desktop = {};
     ::GetWindowRect(::GetDesktopWindow(), &desktop);
-    POINT position = pagePosition(g_lastPageRect, SIZE{desktop.right - desktop.left, desktop.bottom - desktop.top},
-                                  windowSize);
+    POINT position =
+        pagePosition(g_lastPageRect, SIZE{desktop.right - desktop.left, desktop.bottom - desktop.top}, windowSize);
     ::SetWindowPos(m_hWnd, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     // Shown only once in place, so that the page does not flash at the corner of the screen.
     if (look_.fullPage) {

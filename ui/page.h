@@ -40,10 +40,10 @@ struct ControlPlace {
 struct PageLook {
     int width;
     int height;
-    UINT background;        // bitmap resource id, 0 for none
-    bool fullPage;          // taskbar button, records its moves
-    bool halftone;          // stretch mode HALFTONE, else COLORONCOLOR
-    bool ownsErase;         // answers erase-background without erasing
+    UINT background;  // bitmap resource id, 0 for none
+    bool fullPage;    // taskbar button, records its moves
+    bool halftone;    // stretch mode HALFTONE, else COLORONCOLOR
+    bool ownsErase;   // answers erase-background without erasing
 };
 
 class CSkinPage : public CDialogEx {

@@ -32,15 +32,14 @@ HBITMAP readPictureFromImage(UINT id) {
     const size_t stride = (static_cast<size_t>(header.biWidth) * bitCount + 31) / 32 * 4;
     const size_t size = stride * static_cast<size_t>(std::abs(header.biHeight));
     void* bits = nullptr;
-    Base::UniqueGdiObject picture(::CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&head),
-                                                     DIB_RGB_COLORS, &bits, nullptr, 0));
+    Base::UniqueGdiObject picture(
+        ::CreateDIBSection(nullptr, reinterpret_cast<const BITMAPINFO*>(&head), DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!picture || !bits) return nullptr;
     // The bits that came with the head, then the rest straight into the section.
     const size_t early = std::min(got - bitsAt, size);
     std::memcpy(bits, reinterpret_cast<const char*>(&head) + bitsAt, early);
-    if (early < size &&
-        Base::readOwnResource(static_cast<int>(id), kBitmapType, bitsAt + early, static_cast<char*>(bits) + early,
-                              size - early) != size - early)
+    if (early < size && Base::readOwnResource(static_cast<int>(id), kBitmapType, bitsAt + early,
+                                              static_cast<char*>(bits) + early, size - early) != size - early)
         return nullptr;
     return static_cast<HBITMAP>(picture.release());
 }

@@ -52,9 +52,9 @@ BOOL CRestartDialog::OnInitDialog() {
     setText(IDC_RESTART_TITLE, SetUp::translate(uninstall ? "uninstallcomplete" : "installDone"), 130, 103, 500, 21,
             false);
     setText(IDC_RESTART_DONE_TEXT,
-            Base::formatWide(SetUp::translate(uninstall ? "SuccessfullyUnloadedstmfGZEOq" : "InstalledSuccessfullysSowzIAI")
-                                 .c_str(),
-                             name),
+            Base::formatWide(
+                SetUp::translate(uninstall ? "SuccessfullyUnloadedstmfGZEOq" : "InstalledSuccessfullysSowzIAI").c_str(),
+                name),
             130, 154, 500, 20, true);
     setText(IDC_RESTART_NOTE_TEXT, SetUp::translate(uninstall ? "uninstallfinishtip" : "YouMustRestartYourCormGpDSQy"),
             130, 174, 500, 20, true);

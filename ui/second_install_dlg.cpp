@@ -88,8 +88,9 @@ BOOL CSecondInstallDlg::OnInitDialog() {
     ::ShowWindow(GetDlgItem(IDC_PRODUCT_ICON), SW_HIDE);
     ::ShowWindow(GetDlgItem(IDC_BANNER), SW_HIDE);
     // The background carries the brand; the title text is kept for the window's readers only.
-    ::SetWindowTextW(GetDlgItem(IDC_PAGE_TITLE),
-                     Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
+    ::SetWindowTextW(
+        GetDlgItem(IDC_PAGE_TITLE),
+        Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
     ::ShowWindow(GetDlgItem(IDC_PAGE_TITLE), SW_HIDE);
 
     closeButton_.SubclassDlgItem(IDC_CLOSE_BUTTON, m_hWnd);
@@ -296,20 +297,20 @@ HBRUSH CSecondInstallDlg::OnCtlColor(HDC dc, HWND control, UINT message) {
 BOOL CSecondInstallDlg::OnCommand(int id, int code, HWND control) {
     if (code != BN_CLICKED && code != EN_CHANGE) return CSkinPage::OnCommand(id, code, control);
     switch (id) {
-    case IDC_MAINT_MODIFY_RADIO: chooseAction(SetUp::kActionModify); return TRUE;
-    case IDC_MAINT_REPAIR_RADIO: chooseAction(SetUp::kActionRepair); return TRUE;
-    case IDC_MAINT_REMOVE_RADIO: chooseAction(SetUp::kActionRemove); return TRUE;
-    case IDC_MAINT_SERVER_CHECK:
-    case IDC_MAINT_STREAM_CHECK:
-    case IDC_MAINT_CLIENT_CHECK: refreshFeatureControls(); return TRUE;
-    case IDC_MAINT_DATABASE_BROWSE: onBrowse(); return TRUE;
-    case IDC_MAINT_DATABASE_EDIT: repaintControl(IDC_MAINT_DATABASE_EDIT); return TRUE;
-    case IDC_CLOSE_BUTTON: onCancel(); return TRUE;
-    // Next and Cancel act when their button is released (MSG_BUTTON_PRIMARY / _SECONDARY), by the
-    // mouse or the keyboard.
-    case IDC_MAINT_NEXT:
-    case IDC_MAINT_CANCEL: return TRUE;
-    default: return CSkinPage::OnCommand(id, code, control);
+        case IDC_MAINT_MODIFY_RADIO: chooseAction(SetUp::kActionModify); return TRUE;
+        case IDC_MAINT_REPAIR_RADIO: chooseAction(SetUp::kActionRepair); return TRUE;
+        case IDC_MAINT_REMOVE_RADIO: chooseAction(SetUp::kActionRemove); return TRUE;
+        case IDC_MAINT_SERVER_CHECK:
+        case IDC_MAINT_STREAM_CHECK:
+        case IDC_MAINT_CLIENT_CHECK: refreshFeatureControls(); return TRUE;
+        case IDC_MAINT_DATABASE_BROWSE: onBrowse(); return TRUE;
+        case IDC_MAINT_DATABASE_EDIT: repaintControl(IDC_MAINT_DATABASE_EDIT); return TRUE;
+        case IDC_CLOSE_BUTTON: onCancel(); return TRUE;
+        // Next and Cancel act when their button is released (MSG_BUTTON_PRIMARY / _SECONDARY), by the
+        // mouse or the keyboard.
+        case IDC_MAINT_NEXT:
+        case IDC_MAINT_CANCEL: return TRUE;
+        default: return CSkinPage::OnCommand(id, code, control);
     }
 }
 
@@ -333,10 +334,10 @@ void CSecondInstallDlg::onBrowse() {
 
 void CSecondInstallDlg::onNext() {
     switch (action_) {
-    case SetUp::kActionModify: onModify(); break;
-    case SetUp::kActionRepair: onRepair(); break;
-    case SetUp::kActionRemove: onRemove(); break;
-    default: break;
+        case SetUp::kActionModify: onModify(); break;
+        case SetUp::kActionRepair: onRepair(); break;
+        case SetUp::kActionRemove: onRemove(); break;
+        default: break;
     }
 }
 
@@ -347,22 +348,22 @@ void CSecondInstallDlg::showTip(const std::wstring& message) {
 }
 
 bool CSecondInstallDlg::CheckBeforeModify() {
-    const std::wstring blocker =
-        maintenanceBlocker(productType_, SetUp::kActionModify, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeModify");
+    const std::wstring blocker = maintenanceBlocker(productType_, SetUp::kActionModify, MaintenanceProbes::system(),
+                                                    "CSecondInstallDlg::CheckBeforeModify");
     if (!blocker.empty()) showTip(blocker);
     return blocker.empty();
 }
 
 bool CSecondInstallDlg::CheckBeforeRepair() {
-    const std::wstring blocker =
-        maintenanceBlocker(productType_, SetUp::kActionRepair, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeRepair");
+    const std::wstring blocker = maintenanceBlocker(productType_, SetUp::kActionRepair, MaintenanceProbes::system(),
+                                                    "CSecondInstallDlg::CheckBeforeRepair");
     if (!blocker.empty()) showTip(blocker);
     return blocker.empty();
 }
 
 bool CSecondInstallDlg::CheckBeforeRemove() {
-    const std::wstring blocker =
-        maintenanceBlocker(productType_, SetUp::kActionRemove, MaintenanceProbes::system(), "CSecondInstallDlg::CheckBeforeRemove");
+    const std::wstring blocker = maintenanceBlocker(productType_, SetUp::kActionRemove, MaintenanceProbes::system(),
+                                                    "CSecondInstallDlg::CheckBeforeRemove");
     if (!blocker.empty()) showTip(blocker);
     return blocker.empty();
 }

@@ -52,7 +52,7 @@ private:
     std::vector<int> installedFeatures_;  // read once at construction
     bool serverInstalled_ = false;
     int action_ = SetUp::kActionNone;  // a MaintenanceAction
-    std::string databasePath_;  // shown in the edit; changed only by browsing
+    std::string databasePath_;         // shown in the edit; changed only by browsing
 
     CButtonST closeButton_;
     CButtonST modifyRadio_;

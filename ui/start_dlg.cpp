@@ -57,14 +57,13 @@ constexpr const wchar_t* kDatabaseUnderRoot = SetUp::Layout::kDatabaseDataWide;
 constexpr const char* kPlayerProcess = "QvPlayer.exe";
 constexpr const char* kPlatformService = "SYS";
 
-
 // Every control of the custom view; each view shows a subset of them.
 constexpr int kCustomControls[] = {
-    IDC_START_SERVICE_HEADING, IDC_START_SERVER_CHECK,  IDC_START_SERVER_TEXT,     IDC_START_CLIENT_CHECK,
-    IDC_START_CLIENT_TEXT,     IDC_START_STREAM_CHECK,  IDC_START_STREAM_TEXT,     IDC_START_MODE_HEADING,
-    IDC_START_NORMAL_RADIO,    IDC_START_NORMAL_TEXT,   IDC_START_MIRROR_RADIO,    IDC_START_MIRROR_TEXT,
-    IDC_START_SHARED_RADIO,    IDC_START_SHARED_TEXT,   IDC_START_DATABASE_LABEL,  IDC_START_DATABASE_EDIT,
-    IDC_START_DATABASE_BROWSE, IDC_START_PROGRAM_LABEL, IDC_START_PROGRAM_EDIT,    IDC_START_PROGRAM_BROWSE};
+    IDC_START_SERVICE_HEADING, IDC_START_SERVER_CHECK,  IDC_START_SERVER_TEXT,    IDC_START_CLIENT_CHECK,
+    IDC_START_CLIENT_TEXT,     IDC_START_STREAM_CHECK,  IDC_START_STREAM_TEXT,    IDC_START_MODE_HEADING,
+    IDC_START_NORMAL_RADIO,    IDC_START_NORMAL_TEXT,   IDC_START_MIRROR_RADIO,   IDC_START_MIRROR_TEXT,
+    IDC_START_SHARED_RADIO,    IDC_START_SHARED_TEXT,   IDC_START_DATABASE_LABEL, IDC_START_DATABASE_EDIT,
+    IDC_START_DATABASE_BROWSE, IDC_START_PROGRAM_LABEL, IDC_START_PROGRAM_EDIT,   IDC_START_PROGRAM_BROWSE};
 
 struct Placement {
     int id;
@@ -73,32 +72,44 @@ struct Placement {
 
 // Where every control of the custom view sits unless a view moves it.
 const Placement kStandardPlaces[] = {
-    {IDC_START_SERVICE_HEADING, {52, 73, 616, 19}}, {IDC_START_SERVER_CHECK, {52, 96, 24, 24}},
+    {IDC_START_SERVICE_HEADING, {52, 73, 616, 19}},
+    {IDC_START_SERVER_CHECK, {52, 96, 24, 24}},
     // Feature names wrap to a second line rather than lose their end ("... Management Server").
-    {IDC_START_SERVER_TEXT, {83, 100, 179, 36}},    {IDC_START_CLIENT_CHECK, {274, 96, 24, 24}},
-    {IDC_START_CLIENT_TEXT, {304, 100, 179, 36}},   {IDC_START_STREAM_CHECK, {483, 96, 24, 24}},
-    {IDC_START_STREAM_TEXT, {514, 100, 179, 36}},   {IDC_START_MODE_HEADING, {52, 160, 619, 19}},
-    {IDC_START_NORMAL_RADIO, {52, 180, 24, 24}},    {IDC_START_NORMAL_TEXT, {83, 184, 179, 19}},
-    {IDC_START_MIRROR_RADIO, {274, 180, 24, 24}},   {IDC_START_MIRROR_TEXT, {304, 184, 179, 19}},
-    {IDC_START_SHARED_RADIO, {483, 180, 24, 24}},   {IDC_START_SHARED_TEXT, {514, 184, 179, 19}},
-    {IDC_START_DATABASE_LABEL, {52, 220, 600, 19}}, {IDC_START_DATABASE_EDIT, {52, 247, 535, 32}},
-    {IDC_START_DATABASE_BROWSE, {588, 247, 80, 32}}, {IDC_START_PROGRAM_LABEL, {52, 303, 600, 19}},
-    {IDC_START_PROGRAM_EDIT, {52, 330, 535, 32}},   {IDC_START_PROGRAM_BROWSE, {588, 330, 80, 32}},
+    {IDC_START_SERVER_TEXT, {83, 100, 179, 36}},
+    {IDC_START_CLIENT_CHECK, {274, 96, 24, 24}},
+    {IDC_START_CLIENT_TEXT, {304, 100, 179, 36}},
+    {IDC_START_STREAM_CHECK, {483, 96, 24, 24}},
+    {IDC_START_STREAM_TEXT, {514, 100, 179, 36}},
+    {IDC_START_MODE_HEADING, {52, 160, 619, 19}},
+    {IDC_START_NORMAL_RADIO, {52, 180, 24, 24}},
+    {IDC_START_NORMAL_TEXT, {83, 184, 179, 19}},
+    {IDC_START_MIRROR_RADIO, {274, 180, 24, 24}},
+    {IDC_START_MIRROR_TEXT, {304, 184, 179, 19}},
+    {IDC_START_SHARED_RADIO, {483, 180, 24, 24}},
+    {IDC_START_SHARED_TEXT, {514, 184, 179, 19}},
+    {IDC_START_DATABASE_LABEL, {52, 220, 600, 19}},
+    {IDC_START_DATABASE_EDIT, {52, 247, 535, 32}},
+    {IDC_START_DATABASE_BROWSE, {588, 247, 80, 32}},
+    {IDC_START_PROGRAM_LABEL, {52, 303, 600, 19}},
+    {IDC_START_PROGRAM_EDIT, {52, 330, 535, 32}},
+    {IDC_START_PROGRAM_BROWSE, {588, 330, 80, 32}},
 };
 
 // The mode group of the short views, lower on the page, and the database group of view 3 in the
 // program group's place.
-const std::vector<Placement> kLowModes = {
-    {IDC_START_MODE_HEADING, {52, 220, 619, 19}}, {IDC_START_NORMAL_RADIO, {52, 260, 24, 24}},
-    {IDC_START_NORMAL_TEXT, {80, 264, 179, 19}},  {IDC_START_MIRROR_RADIO, {271, 260, 24, 24}},
-    {IDC_START_MIRROR_TEXT, {299, 264, 179, 19}}};
-const std::vector<Placement> kLowestModes = {
-    {IDC_START_MODE_HEADING, {52, 300, 619, 19}}, {IDC_START_NORMAL_RADIO, {52, 340, 24, 24}},
-    {IDC_START_NORMAL_TEXT, {80, 344, 179, 19}},  {IDC_START_MIRROR_RADIO, {271, 340, 24, 24}},
-    {IDC_START_MIRROR_TEXT, {299, 344, 179, 19}}};
-const std::vector<Placement> kDatabaseInProgramPlace = {
-    {IDC_START_DATABASE_LABEL, {52, 303, 245, 19}}, {IDC_START_DATABASE_EDIT, {52, 330, 535, 32}},
-    {IDC_START_DATABASE_BROWSE, {588, 330, 80, 30}}};
+const std::vector<Placement> kLowModes = {{IDC_START_MODE_HEADING, {52, 220, 619, 19}},
+                                          {IDC_START_NORMAL_RADIO, {52, 260, 24, 24}},
+                                          {IDC_START_NORMAL_TEXT, {80, 264, 179, 19}},
+                                          {IDC_START_MIRROR_RADIO, {271, 260, 24, 24}},
+                                          {IDC_START_MIRROR_TEXT, {299, 264, 179, 19}}};
+const std::vector<Placement> kLowestModes = {{IDC_START_MODE_HEADING, {52, 300, 619, 19}},
+                                             {IDC_START_NORMAL_RADIO, {52, 340, 24, 24}},
+                                             {IDC_START_NORMAL_TEXT, {80, 344, 179, 19}},
+                                             {IDC_START_MIRROR_RADIO, {271, 340, 24, 24}},
+                                             {IDC_START_MIRROR_TEXT, {299, 344, 179, 19}}};
+const std::vector<Placement> kDatabaseInProgramPlace = {{IDC_START_DATABASE_LABEL, {52, 303, 245, 19}},
+                                                        {IDC_START_DATABASE_EDIT, {52, 330, 535, 32}},
+                                                        {IDC_START_DATABASE_BROWSE, {588, 330, 80, 30}}};
 
 const std::vector<int> kFeatureGroup = {IDC_START_SERVICE_HEADING, IDC_START_SERVER_CHECK, IDC_START_SERVER_TEXT,
                                         IDC_START_CLIENT_CHECK,    IDC_START_CLIENT_TEXT,  IDC_START_STREAM_CHECK,
@@ -120,7 +131,9 @@ const ScenarioView kViews[] = {
     {SetUp::kScenarioPlatform, {0, 0, 720, 414}, {kFeatureGroup, kModeGroup, kDatabaseGroup, kProgramGroup}, {}},
     {SetUp::kScenarioOpenApiAlone, {0, 120, 720, 294}, {kModeGroup, kDatabaseGroup, kProgramGroup}, {}},
     {SetUp::kScenarioOpenApiBesideSac, {0, 210, 720, 204}, {kModeGroup, kProgramGroup}, {kLowModes}},
-    {SetUp::kScenarioOpenApiBesideRecord, {0, 210, 720, 204}, {kModeGroup, kDatabaseGroup},
+    {SetUp::kScenarioOpenApiBesideRecord,
+     {0, 210, 720, 204},
+     {kModeGroup, kDatabaseGroup},
      {kLowModes, kDatabaseInProgramPlace}},
     {SetUp::kScenarioOpenApiOnPlatform, {0, 290, 720, 121}, {kModeGroup}, {kLowestModes}},
     {SetUp::kScenarioSac, {0, 210, 720, 204}, {kModeGroup, kProgramGroup}, {kLowModes}},
@@ -151,9 +164,8 @@ bool isChecked(const CButtonST& button) { return button.GetCheck() == BST_CHECKE
 // after such text lands at the far side of it, torn from its unit; embedded right to left, the
 // text reads in its own order with "60GB" at its end.
 bool hasRightToLeftLetters(const std::wstring& text) {
-    return std::any_of(text.begin(), text.end(), [](wchar_t c) {
-        return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFEFC);
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](wchar_t c) { return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFEFC); });
 }
 constexpr wchar_t kRightToLeftEmbedding = 0x202B;
 constexpr wchar_t kPopDirectionalFormatting = 0x202C;
@@ -316,9 +328,9 @@ void CStartDlg::initCustomView() {
     for (const Choice& choice : choices) {
         choice.button->SubclassDlgItem(choice.id, m_hWnd);
         if (choice.radio)
-            choice.button->SetBitmaps(IDB_MODE_RADIO_HOVER, IDB_MODE_RADIO_CHECKED, IDB_MODE_RADIO_NORMAL, IDB_RADIO_DISABLED);
-        else
-            choice.button->SetBitmaps(IDB_CHECK_HOVER, IDB_CHECK_CHECKED, IDB_CHECK_NORMAL, IDB_CHECK_DISABLED);
+            choice.button->SetBitmaps(IDB_MODE_RADIO_HOVER, IDB_MODE_RADIO_CHECKED, IDB_MODE_RADIO_NORMAL,
+                                      IDB_RADIO_DISABLED);
+        else choice.button->SetBitmaps(IDB_CHECK_HOVER, IDB_CHECK_CHECKED, IDB_CHECK_NORMAL, IDB_CHECK_DISABLED);
         choice.button->SetFont(Font6);
         addPictureButton(*choice.button);
         HWND label = GetDlgItem(choice.labelId);
@@ -355,8 +367,7 @@ void CStartDlg::initPathGroups() {
     databaseEdit_.SetWindowText(databaseBase_ + L"\\" + brandName_ + kDatabaseTail);
     if (productType_ == SetUp::PT_Client && !adminMode_)
         programEdit_.SetWindowText(environment(L"USERPROFILE") + kRoamingFolder + brandName_);
-    else
-        programEdit_.SetWindowText(programBase_ + L"\\" + brandName_);
+    else programEdit_.SetWindowText(programBase_ + L"\\" + brandName_);
     // The labels name the free space of the drives the edits show.
     databaseBase_ = databaseEdit_.GetWindowText();
     programBase_ = programEdit_.GetWindowText();
@@ -366,25 +377,25 @@ void CStartDlg::initPathGroups() {
 
 BOOL CStartDlg::OnCommand(int id, int code, HWND control) {
     switch (id) {
-    case IDC_START_LICENSE_CHECK: onLicenceBox(); return TRUE;
-    case IDC_START_LICENSE_LINK:
-        if (code == STN_CLICKED) openLicence();
-        return TRUE;
-    case IDC_START_INSTALL_NOW: onInstallNow(); return TRUE;
-    case IDC_CLOSE_BUTTON: onClose(); return TRUE;
-    case IDC_START_CUSTOM_LINK:
-        if (code == STN_CLICKED) toggleCustomView();
-        return TRUE;
-    case IDC_START_CUSTOM_TOGGLE: toggleCustomView(); return TRUE;
-    case IDC_START_SERVER_CHECK: onServerBox(); return TRUE;
-    case IDC_START_STREAM_CHECK: onStreamBox(); return TRUE;
-    case IDC_START_CLIENT_CHECK: return TRUE;
-    case IDC_START_NORMAL_RADIO:
-    case IDC_START_MIRROR_RADIO:
-    case IDC_START_SHARED_RADIO: onModeRadio(id); return TRUE;
-    case IDC_START_DATABASE_BROWSE: browse(true); return TRUE;
-    case IDC_START_PROGRAM_BROWSE: browse(false); return TRUE;
-    default: return CSkinPage::OnCommand(id, code, control);
+        case IDC_START_LICENSE_CHECK: onLicenceBox(); return TRUE;
+        case IDC_START_LICENSE_LINK:
+            if (code == STN_CLICKED) openLicence();
+            return TRUE;
+        case IDC_START_INSTALL_NOW: onInstallNow(); return TRUE;
+        case IDC_CLOSE_BUTTON: onClose(); return TRUE;
+        case IDC_START_CUSTOM_LINK:
+            if (code == STN_CLICKED) toggleCustomView();
+            return TRUE;
+        case IDC_START_CUSTOM_TOGGLE: toggleCustomView(); return TRUE;
+        case IDC_START_SERVER_CHECK: onServerBox(); return TRUE;
+        case IDC_START_STREAM_CHECK: onStreamBox(); return TRUE;
+        case IDC_START_CLIENT_CHECK: return TRUE;
+        case IDC_START_NORMAL_RADIO:
+        case IDC_START_MIRROR_RADIO:
+        case IDC_START_SHARED_RADIO: onModeRadio(id); return TRUE;
+        case IDC_START_DATABASE_BROWSE: browse(true); return TRUE;
+        case IDC_START_PROGRAM_BROWSE: browse(false); return TRUE;
+        default: return CSkinPage::OnCommand(id, code, control);
     }
 }
 
@@ -400,7 +411,8 @@ bool CStartDlg::drawBackground(HDC dc) {
     Base::SelectedObject selected(memory.get(), picture);
     const int height = area.bottom - area.top;
     int previousMode = ::SetStretchBltMode(dc, COLORONCOLOR);
-    ::StretchBlt(dc, area.left, area.top, area.right - area.left, height, memory.get(), 0, area.top, 1, height, SRCCOPY);
+    ::StretchBlt(dc, area.left, area.top, area.right - area.left, height, memory.get(), 0, area.top, 1, height,
+                 SRCCOPY);
     ::SetStretchBltMode(dc, previousMode);
     return true;
 }
@@ -408,10 +420,8 @@ bool CStartDlg::drawBackground(HDC dc) {
 // ---- custom view ----
 
 void CStartDlg::toggleCustomView() {
-    if (customShown_)
-        customToggle_.SetBitmaps(IDB_EXPAND_HOVER, IDB_EXPAND_PRESSED, IDB_EXPAND_NORMAL);
-    else
-        customToggle_.SetBitmaps(IDB_COLLAPSE_HOVER, IDB_COLLAPSE_PRESSED, IDB_COLLAPSE_NORMAL);
+    if (customShown_) customToggle_.SetBitmaps(IDB_EXPAND_HOVER, IDB_EXPAND_PRESSED, IDB_EXPAND_NORMAL);
+    else customToggle_.SetBitmaps(IDB_COLLAPSE_HOVER, IDB_COLLAPSE_PRESSED, IDB_COLLAPSE_NORMAL);
     customShown_ = !customShown_;
     if (joinsExistingRoot()) offerExistingServerLocation();
     applyScenarioView();
@@ -515,7 +525,8 @@ void CStartDlg::refreshFreeSpace(bool database) {
     int& freeMB = database ? databaseFreeMB_ : programFreeMB_;
     freeMB = driveFreeMegabytes(database ? databaseBase_ : programBase_);
     const char* key = database ? "SelectTheDatabaseInsWrBLsOw" : "SelectProgramInstalllXMqxnPE";
-    std::wstring text = SetUp::translate(key) + L" " + SetUp::translate("FreeSpace") + std::to_wstring(freeMB / 1024) + L"GB";
+    std::wstring text =
+        SetUp::translate(key) + L" " + SetUp::translate("FreeSpace") + std::to_wstring(freeMB / 1024) + L"GB";
     if (hasRightToLeftLetters(text)) text = kRightToLeftEmbedding + text + kPopDirectionalFormatting;
     replaceText(database ? IDC_START_DATABASE_LABEL : IDC_START_PROGRAM_LABEL, text);
 }
@@ -532,36 +543,35 @@ void CStartDlg::replaceText(int controlId, const std::wstring& text) {
 bool CStartDlg::productPreChecks() {
     SETUP_LOG_NAME("CStartDlg::productPreChecks");
     switch (productType_) {
-    case SetUp::PT_FULL:
-        // Refused without a message, as the installed platform's own programs hold its files.
-        if (!Base::is64BitSystem()) {
-            SLOG("It's not X64 system");
-            return false;
-        }
-        if (SetUp::ProcessKiller::isProcessRunning(kPlayerProcess)) {
-            SLOG("%s is running", kPlayerProcess);
-            return false;
-        }
-        if (SetUp::CProcessMgr::isClientRunning()) {
-            SLOG("the client is running");
-            return false;
-        }
-        if (SetUp::CProcessMgr::isWatchdogRunning()) {
-            SLOG("the watchdog is running");
-            return false;
-        }
-        return true;
-    case SetUp::PT_ADS:
-    case SetUp::PT_OpenAPI:
-    case SetUp::PT_SAC:
-        if (SetUp::ProcessKiller::isProcessRunning(SetUp::kAgentGuiImage)) {
-            SLOG("%s is running...", SetUp::kAgentGuiImage);
-            tip(SetUp::translate("PleaseCloseTheGuardDiXSGVost"));
-            return false;
-        }
-        return true;
-    default:
-        return true;
+        case SetUp::PT_FULL:
+            // Refused without a message, as the installed platform's own programs hold its files.
+            if (!Base::is64BitSystem()) {
+                SLOG("It's not X64 system");
+                return false;
+            }
+            if (SetUp::ProcessKiller::isProcessRunning(kPlayerProcess)) {
+                SLOG("%s is running", kPlayerProcess);
+                return false;
+            }
+            if (SetUp::CProcessMgr::isClientRunning()) {
+                SLOG("the client is running");
+                return false;
+            }
+            if (SetUp::CProcessMgr::isWatchdogRunning()) {
+                SLOG("the watchdog is running");
+                return false;
+            }
+            return true;
+        case SetUp::PT_ADS:
+        case SetUp::PT_OpenAPI:
+        case SetUp::PT_SAC:
+            if (SetUp::ProcessKiller::isProcessRunning(SetUp::kAgentGuiImage)) {
+                SLOG("%s is running...", SetUp::kAgentGuiImage);
+                tip(SetUp::translate("PleaseCloseTheGuardDiXSGVost"));
+                return false;
+            }
+            return true;
+        default: return true;
     }
 }
 
@@ -587,43 +597,43 @@ void CStartDlg::recordMode(bool withSharedStorage) {
 bool CStartDlg::collectSelection(std::vector<int>& features) {
     SETUP_LOG_NAME("CStartDlg::InstallProcess");
     switch (productType_) {
-    case SetUp::PT_FULL: {
-        const bool server = isChecked(serverBox_), client = isChecked(clientBox_), stream = isChecked(streamBox_);
-        if (server) features.push_back(SetUp::kFeaturePlatform);
-        if (client) features.push_back(SetUp::kFeatureClient);
-        if (stream) {
-            if (Base::CServerManager::instance().serviceExists(kPlatformService)) {
-                SLOG("SYS installed");
-                tip(Base::formatWide(SetUp::translate("TheSServiceCannotBeIGanDNMfx").c_str(), L"SYS"));
+        case SetUp::PT_FULL: {
+            const bool server = isChecked(serverBox_), client = isChecked(clientBox_), stream = isChecked(streamBox_);
+            if (server) features.push_back(SetUp::kFeaturePlatform);
+            if (client) features.push_back(SetUp::kFeatureClient);
+            if (stream) {
+                if (Base::CServerManager::instance().serviceExists(kPlatformService)) {
+                    SLOG("SYS installed");
+                    tip(Base::formatWide(SetUp::translate("TheSServiceCannotBeIGanDNMfx").c_str(), L"SYS"));
+                    return false;
+                }
+                features.push_back(SetUp::kFeatureStream);
+            }
+            CInstallState& state = CInstallState::instance();
+            state.serverSelected = server;
+            state.clientSelected = client;
+            state.streamSelected = stream;
+            if (features.empty()) {
+                tip(SetUp::translate("checkcomponenttip"));
                 return false;
             }
-            features.push_back(SetUp::kFeatureStream);
+            if (server && stream) {
+                tip(SetUp::translate("ServerorStream"));
+                return false;
+            }
+            recordMode(true);
+            return true;
         }
-        CInstallState& state = CInstallState::instance();
-        state.serverSelected = server;
-        state.clientSelected = client;
-        state.streamSelected = stream;
-        if (features.empty()) {
-            tip(SetUp::translate("checkcomponenttip"));
-            return false;
-        }
-        if (server && stream) {
-            tip(SetUp::translate("ServerorStream"));
-            return false;
-        }
-        recordMode(true);
-        return true;
-    }
-    case SetUp::PT_ADS: features.push_back(SetUp::kFeatureAds); return true;
-    case SetUp::PT_OpenAPI:
-        features.push_back(SetUp::kFeatureOpenApi);
-        recordMode(false);
-        return true;
-    case SetUp::PT_SAC:
-        features.push_back(SetUp::kFeatureSac);
-        recordMode(false);
-        return true;
-    default: return true;
+        case SetUp::PT_ADS: features.push_back(SetUp::kFeatureAds); return true;
+        case SetUp::PT_OpenAPI:
+            features.push_back(SetUp::kFeatureOpenApi);
+            recordMode(false);
+            return true;
+        case SetUp::PT_SAC:
+            features.push_back(SetUp::kFeatureSac);
+            recordMode(false);
+            return true;
+        default: return true;
     }
 }
 
@@ -649,7 +659,8 @@ bool CStartDlg::takeExistingPlatformPaths(int installScenario) {
     SetUp::readXmlFile(location + kPlatformStorageXml, [&](const tinyxml2::XMLElement& root) {
         database = SetUp::textAt(root, {"DatabaseData", "Path"});
     });
-    database = SetUp::acceptOutsidePath(database, "settings file " + location + kPlatformStorageXml + " DatabaseData/Path");
+    database =
+        SetUp::acceptOutsidePath(database, "settings file " + location + kPlatformStorageXml + " DatabaseData/Path");
     if (database.empty()) {
         SLOG("get database path failed!!!");
         return false;
@@ -664,14 +675,12 @@ bool CStartDlg::offerToClear(const std::string& directory, const char* questionK
     CTipCertainDlg question(m_hWnd);
     question.setMessage(SetUp::translate(questionKey));
     switch (question.DoModal()) {
-    case IDOK:
-        if (clearDirectory(directory)) return true;
-        tip(SetUp::translate(failureKey));
-        return false;
-    case IDCANCEL: return true;  // keep what is there and go on
-    default:
-        SLOG_TEXT(closedLog);
-        return false;
+        case IDOK:
+            if (clearDirectory(directory)) return true;
+            tip(SetUp::translate(failureKey));
+            return false;
+        case IDCANCEL: return true;  // keep what is there and go on
+        default: SLOG_TEXT(closedLog); return false;
     }
 }
 
@@ -685,7 +694,8 @@ bool CStartDlg::InstallProcess() {
     const int installScenario = scenario();
     // The root the installation joins, also when the custom view was never opened.
     if (joinsExistingRoot()) offerExistingServerLocation();
-    const bool platformRoot = isOneOf(installScenario, {SetUp::kScenarioOpenApiBesideRecord, SetUp::kScenarioOpenApiOnPlatform});
+    const bool platformRoot =
+        isOneOf(installScenario, {SetUp::kScenarioOpenApiBesideRecord, SetUp::kScenarioOpenApiOnPlatform});
     if (!platformRoot && !acceptPath(programEdit_, programBase_)) return false;
     if (!isOneOf(installScenario, {SetUp::kScenarioOpenApiOnPlatform, SetUp::kScenarioOpenApiBesideSac}) &&
         !acceptPath(databaseEdit_, databaseBase_))
@@ -722,9 +732,9 @@ bool CStartDlg::InstallProcess() {
 
     const bool checkDatabase = isOneOf(installScenario, {SetUp::kScenarioPlatform, SetUp::kScenarioOpenApiAlone,
                                                          SetUp::kScenarioOpenApiBesideRecord, SetUp::kScenarioAds});
-    const bool checkProgram =
-        isOneOf(installScenario, {SetUp::kScenarioPlatform, SetUp::kScenarioOpenApiAlone, SetUp::kScenarioOpenApiBesideSac,
-                                  SetUp::kScenarioSac, SetUp::kScenarioClient, SetUp::kScenarioAds});
+    const bool checkProgram = isOneOf(
+        installScenario, {SetUp::kScenarioPlatform, SetUp::kScenarioOpenApiAlone, SetUp::kScenarioOpenApiBesideSac,
+                          SetUp::kScenarioSac, SetUp::kScenarioClient, SetUp::kScenarioAds});
     if (checkDatabase) {
         databaseFreeMB_ = driveFreeMegabytes(databaseBase_);
         if (!hasRequiredSpace(databaseFreeMB_)) {

@@ -16,7 +16,8 @@ TextKind textKind(HWND control) {
         if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_LEFTNOWORDWRAP && type != SS_SIMPLE)
             return TextKind::none;
         // An ellipsis style or a centred image keeps a static text on one line.
-        const bool oneLine = type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE || (style & (SS_ELLIPSISMASK | SS_CENTERIMAGE));
+        const bool oneLine =
+            type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE || (style & (SS_ELLIPSISMASK | SS_CENTERIMAGE));
         return oneLine ? TextKind::oneLine : TextKind::wrapping;
     }
     if (_wcsicmp(className, L"Button") == 0) return TextKind::oneLine;

@@ -23,8 +23,9 @@ BOOL CUninstallFinishDlg::OnInitDialog() {
     using SetUp::translate;
     const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
     ::SetWindowTextW(m_hWnd, config.productName().c_str());
-    ::SetWindowTextW(GetDlgItem(IDC_PAGE_TITLE),
-                     Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
+    ::SetWindowTextW(
+        GetDlgItem(IDC_PAGE_TITLE),
+        Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
     // The background carries the brand and the success mark.
     for (int hidden : {IDC_PRODUCT_ICON, IDC_PAGE_TITLE, IDC_BANNER, IDC_UNINSTALL_FINISH_MARK})
         ::ShowWindow(GetDlgItem(hidden), SW_HIDE);

@@ -29,8 +29,9 @@ BOOL CUninstallingDlg::OnInitDialog() {
     const SetUp::CProductConfig& config = SetUp::CProductConfig::instance();
     const std::wstring productName = config.productName();
     ::SetWindowTextW(m_hWnd, productName.c_str());
-    ::SetWindowTextW(GetDlgItem(IDC_PAGE_TITLE),
-                     Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
+    ::SetWindowTextW(
+        GetDlgItem(IDC_PAGE_TITLE),
+        Base::formatWide(translate("installguide").c_str(), Base::toWide(config.brandName()).c_str()).c_str());
     for (int hidden : {IDC_PRODUCT_ICON, IDC_PAGE_TITLE, IDC_BANNER}) ::ShowWindow(GetDlgItem(hidden), SW_HIDE);
 
     closeButton_.SubclassDlgItem(IDC_CLOSE_BUTTON, m_hWnd);

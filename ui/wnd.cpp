@@ -176,9 +176,7 @@ INT_PTR CALLBACK CDialogEx::dialogProc(HWND window, UINT message, WPARAM wParam,
 
 INT_PTR CDialogEx::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            OnPaint();
-            return TRUE;
+        case WM_PAINT: OnPaint(); return TRUE;
         case WM_ERASEBKGND:
             if (!OnEraseBkgnd(reinterpret_cast<HDC>(wParam))) return FALSE;
             ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, TRUE);
@@ -190,8 +188,7 @@ INT_PTR CDialogEx::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_CTLCOLORLISTBOX:
             return reinterpret_cast<INT_PTR>(
                 OnCtlColor(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam), message));
-        case WM_COMMAND:
-            return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_COMMAND: return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
         case WM_DRAWITEM: {
             auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
             if (item && item->CtlType == ODT_BUTTON &&
@@ -201,20 +198,17 @@ INT_PTR CDialogEx::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             break;
         }
-        case WM_TIMER:
-            OnTimer(wParam);
-            return TRUE;
+        case WM_TIMER: OnTimer(wParam); return TRUE;
         case WM_LBUTTONDOWN:
-            OnLButtonDown(static_cast<UINT>(wParam), POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            OnLButtonDown(static_cast<UINT>(wParam),
+                          POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
             return FALSE;
         case WM_MOUSEMOVE:
-            OnMouseMove(static_cast<UINT>(wParam), POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
+            OnMouseMove(static_cast<UINT>(wParam),
+                        POINT{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))});
             return FALSE;
-        case WM_MOVE:
-            OnMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-            return FALSE;
-        default:
-            break;
+        case WM_MOVE: OnMove(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))); return FALSE;
+        default: break;
     }
     bool handled = false;
     INT_PTR result = OnMessage(message, wParam, lParam, handled);

@@ -56,7 +56,8 @@ Settings readSettings() {
     s.runs = envInt("BENCH_RUNS", 5, 1);
     s.warmup = envInt("BENCH_WARMUP", 1, 0);
     if (s.nsis.empty() && s.nsisUnavailable.empty()) s.nsisUnavailable = "n/a: no NSIS installer was built";
-    if (!s.nsisUnavailable.empty() && s.nsisUnavailable.rfind("n/a", 0) != 0) s.nsisUnavailable = "n/a: " + s.nsisUnavailable;
+    if (!s.nsisUnavailable.empty() && s.nsisUnavailable.rfind("n/a", 0) != 0)
+        s.nsisUnavailable = "n/a: " + s.nsisUnavailable;
     return s;
 }
 
@@ -67,7 +68,8 @@ struct RoadFigures {
 
     void add(const Bench::RunResult& run, bool timed) {
         if (!run.failure.empty()) {
-            for (Series* series : {&windowShown, &firstPage, &deploy, &peakAtFirstPage, &peak}) series->fail(run.failure);
+            for (Series* series : {&windowShown, &firstPage, &deploy, &peakAtFirstPage, &peak})
+                series->fail(run.failure);
             return;
         }
         if (!timed) return;
@@ -90,8 +92,8 @@ struct RoadFigures {
 constexpr const char* kRule =
     "------------------------------------------------------------------------------------------------------------------";
 
-void printRow(const char* figure, const char* installer, const Series& series, int decimals, const std::string& ratio = "",
-              const std::string& target = "") {
+void printRow(const char* figure, const char* installer, const Series& series, int decimals,
+              const std::string& ratio = "", const std::string& target = "") {
     if (!series.measured()) {
         const std::string why = series.unavailable.empty() ? "n/a: not measured" : series.unavailable;
         std::printf("%-30s %-36s %s\n", figure, installer, why.c_str());
@@ -230,7 +232,8 @@ int main() {
     }
     const Bench::ClientDeployment deployment(s.payloadDir, client);
     if (deployment.expectedFiles().empty()) {
-        std::fprintf(stderr, "bench_installers: cannot read the payload at [%s] (BENCH_PAYLOAD_DIR)\n", s.payloadDir.c_str());
+        std::fprintf(stderr, "bench_installers: cannot read the payload at [%s] (BENCH_PAYLOAD_DIR)\n",
+                     s.payloadDir.c_str());
         return 2;
     }
 
@@ -244,7 +247,8 @@ int main() {
     // Interleaved, so that a busy moment of the machine falls on every installer alike.
     for (int run = 0; run < s.warmup + s.runs; ++run) {
         const bool timed = run >= s.warmup;
-        std::fprintf(stderr, "bench_installers: %s %d\n", timed ? "run" : "warm-up", timed ? run - s.warmup + 1 : run + 1);
+        std::fprintf(stderr, "bench_installers: %s %d\n", timed ? "run" : "warm-up",
+                     timed ? run - s.warmup + 1 : run + 1);
         ours.add(Bench::runOursWizard(s.ours, deployment), timed);
         if (s.nsisUnavailable.empty()) {
             nsisWizard.add(Bench::runNsisWizard(s.nsis, deployment), timed);
@@ -265,11 +269,12 @@ int main() {
              verdict(startRatio, 1.0, "NSIS", missed));
     printRow("  [s]", "NSIS: licence page", nsisWizard.firstPage, 3);
 
-    const bool msiFaster = !nsisSilent.deploy.measured() ||
-                           (msi.deploy.measured() && msi.deploy.median() < nsisSilent.deploy.median());
+    const bool msiFaster =
+        !nsisSilent.deploy.measured() || (msi.deploy.measured() && msi.deploy.median() < nsisSilent.deploy.median());
     const Series& fasterPeer = msiFaster ? msi.deploy : nsisSilent.deploy;
     const double deployRatio = Bench::ratioOfMedians(ours.deploy, fasterPeer);
-    printRow("deployment, job start to end", "ours: wizard, Install Now to finish", ours.deploy, 3, ratioText(deployRatio),
+    printRow("deployment, job start to end", "ours: wizard, Install Now to finish", ours.deploy, 3,
+             ratioText(deployRatio),
              verdict(deployRatio, 1.5, msiFaster ? "MSI (faster peer)" : "NSIS /S (faster peer)", missed));
     printRow("  [s]", "NSIS /S: process start to exit", nsisSilent.deploy, 3);
     printRow("", "MSI msiexec /qn: start to exit", msi.deploy, 3);

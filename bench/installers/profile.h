@@ -9,10 +9,10 @@
 namespace Bench {
 
 struct DeploymentProfile {
-    Series job;            // CProcessMgr::installLanguagePack with the installing page's paced callback
-    Series unpackStep;     // job start to the first progress report (resource writes, cmd, 7za)
-    Series copySteps;      // the remaining steps: records, folder copies, language settings
-    Series pacing;         // time the job thread spent in the callback's 100 ms sleeps
+    Series job;         // CProcessMgr::installLanguagePack with the installing page's paced callback
+    Series unpackStep;  // job start to the first progress report (resource writes, cmd, 7za)
+    Series copySteps;   // the remaining steps: records, folder copies, language settings
+    Series pacing;      // time the job thread spent in the callback's 100 ms sleeps
     Series progressReports;
     Series resourceWrite;  // "ZIP" 405 written to the temporary folder
     Series archiverWrite;  // "EXE" 326 (the archiver) written to the temporary folder

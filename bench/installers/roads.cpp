@@ -94,8 +94,7 @@ HWND followJob(const Launched& process, Clock::time_point installNow, RunResult&
     const auto deadline = Clock::now() + std::chrono::milliseconds(kJobTimeoutMs);
     while (Clock::now() < deadline && process.running()) {
         DWORD_PTR position = 0;
-        if (IsWindow(bar) &&
-            SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 200, &position) != 0) {
+        if (IsWindow(bar) && SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_ABORTIFHUNG, 200, &position) != 0) {
             const size_t reached = 1 + static_cast<size_t>(position) * kJobSteps / 100;
             while (result.stages.size() < reached) result.stages.push_back(secondsSince(installNow));
         }
@@ -198,7 +197,8 @@ CancelResult runOursCancel(const std::string& exe, const Deployment& deployment,
     cancel.pressedAt = secondsSince(installNow);
     E2E::clickControl(installing, kCancelButton);
     HWND question = waitForBoxSaying(process, "Confirm to cancel installation?", kPageTimeoutMs);
-    if (!question) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no question after Cancel"};
+    if (!question)
+        return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no question after Cancel"};
     const auto confirmed = Clock::now();
     E2E::clickControl(question, IDOK);
     // The waiting box shows until the running step has ended; the rollback starts as it closes.
@@ -216,7 +216,9 @@ CancelResult runOursCancel(const std::string& exe, const Deployment& deployment,
             return cancelled || waitForWindowWith(process, 1123, 0) || !process.running();
         },
         kJobTimeoutMs);
-    if (!cancelled) return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress : "failed: no \"Installation cancelled\" message"};
+    if (!cancelled)
+        return {waitForWindowWith(process, 1123, 0) ? kEndedBeforePress
+                                                    : "failed: no \"Installation cancelled\" message"};
     cancel.latency = secondsSince(confirmed);
     if (cancel.untilRollback < 0) cancel.untilRollback = cancel.latency;
     cancel.residue = residue();
@@ -261,7 +263,8 @@ RunResult runNsisSilent(const std::string& exe, const Deployment& deployment) {
 RunResult runMsiSilent(const std::string& package, const Deployment& deployment) {
     RunResult result = runSilent(msiexec() + L" /i " + quoted(package) + L" /qn", deployment);
     Launched removal(msiexec() + L" /x " + quoted(package) + L" /qn");
-    if (!removal.waitForExit(kJobTimeoutMs) && result.failure.empty()) result.failure = "failed: msiexec /x did not end";
+    if (!removal.waitForExit(kJobTimeoutMs) && result.failure.empty())
+        result.failure = "failed: msiexec /x did not end";
     return result;
 }
 

@@ -10,10 +10,10 @@
 namespace Bench {
 
 struct RunResult {
-    std::string failure;      // empty when the run completed and deployed every file
-    double windowShown = -1;  // process start to its first page's window visible (s)
-    double firstPage = -1;    // process start to that page painted on the screen (s)
-    double deploy = -1;       // start of the job to its end (s)
+    std::string failure;         // empty when the run completed and deployed every file
+    double windowShown = -1;     // process start to its first page's window visible (s)
+    double firstPage = -1;       // process start to that page painted on the screen (s)
+    double deploy = -1;          // start of the job to its end (s)
     double peakAtFirstPage = 0;  // MiB, PeakWorkingSetSize when the first page was painted
     double peak = 0;             // MiB, PeakWorkingSetSize over the run
     // Ours only, seconds after "Install Now": the installing page shown, the progress bar at each
@@ -29,12 +29,12 @@ constexpr int kJobSteps = 5;
 constexpr const char* kEndedBeforePress = "n/a: the job ended before the press";
 
 struct CancelResult {
-    std::string failure;  // empty when the run went as planned
-    double pressedAt = -1;  // seconds after "Install Now"
-    int barAtPress = -1;    // the progress bar's position then (%)
-    double latency = -1;    // the question's "OK" to the message (s)
+    std::string failure;        // empty when the run went as planned
+    double pressedAt = -1;      // seconds after "Install Now"
+    int barAtPress = -1;        // the progress bar's position then (%)
+    double latency = -1;        // the question's "OK" to the message (s)
     double untilRollback = -1;  // of it, the wait for the running step: "OK" to the waiting box's end (s)
-    std::string residue;    // what the machine shows that it did not before ("" when nothing)
+    std::string residue;        // what the machine shows that it did not before ("" when nothing)
 };
 
 // Our setup.exe: start page, licence box (licence page opened and closed), "Install Now",

@@ -53,7 +53,8 @@ struct Tally {
 
 BOOL CALLBACK countName(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR context) {
     auto* tally = reinterpret_cast<Tally*>(context);
-    if (HRSRC found = FindResourceW(module, name, type)) (*tally->bytes)[typeName(type)] += SizeofResource(module, found);
+    if (HRSRC found = FindResourceW(module, name, type))
+        (*tally->bytes)[typeName(type)] += SizeofResource(module, found);
     return TRUE;
 }
 

@@ -59,7 +59,8 @@ void removeTree(const std::string& path) {
 // 7za as the job runs it (base/archiver.cpp), with extra switches.
 bool unpackWith(const std::string& outputDir, const std::string& archive, const std::string& switches) {
     const std::string text = "cd /d " + Base::quoteArgument(Base::tempDir()) + " && .\\7za.exe x " +
-                             Base::quoteArgument(archive) + " -o" + Base::quoteArgument(outputDir) + " -aoa " + switches;
+                             Base::quoteArgument(archive) + " -o" + Base::quoteArgument(outputDir) + " -aoa " +
+                             switches;
     return Base::runChild(Base::cmdLine(text), INFINITE).succeeded();
 }
 
@@ -130,8 +131,8 @@ void printBreakdown(const BreakdownInput& in) {
     Series write, memoryWrite, unpack, unpackOne, compareUnpack, compareOne, copy, removal, cmdRemoval, selfCopy;
     double writeAdded = 0, memoryAdded = 0;
     if (!Base::prepareArchiver()) unpack.fail("failed: 7za.exe could not be written");
-    Base::UniqueLibrary module(
-        LoadLibraryExW(Base::toWide(image).c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE));
+    Base::UniqueLibrary module(LoadLibraryExW(Base::toWide(image).c_str(), nullptr,
+                                              LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE));
     if (!module) write.fail("failed: the image could not be loaded");
     for (int run = 0; run < runs && module; ++run) {
         const double before = workingSetMiB();
@@ -160,9 +161,9 @@ void printBreakdown(const BreakdownInput& in) {
         removal.add(timed([&] { removeTree(copied); }));
         // A module's removal runs cmd's "rd /s/q" on its folder, and so does a rollback's.
         if (plainCopy(in.payloadDir, copied))
-            cmdRemoval.add(timed([&] { Base::runChild(Base::cmdLine("rd /s/q " + Base::quoteArgument(copied)), INFINITE); }));
-        else
-            cmdRemoval.fail("failed: a file was not copied");
+            cmdRemoval.add(
+                timed([&] { Base::runChild(Base::cmdLine("rd /s/q " + Base::quoteArgument(copied)), INFINITE); }));
+        else cmdRemoval.fail("failed: a file was not copied");
         removeTree(copied);
         // The job leaves a copy of its own image behind as the product's uninstaller.
         const std::wstring uninstaller = Base::toWide(temp + "bench_scale_uninstall.exe");
@@ -191,8 +192,7 @@ void printBreakdown(const BreakdownInput& in) {
     Series own;
     if (in.deploy.measured() && write.measured() && unpack.measured() && selfCopy.measured())
         own.add(in.deploy.median() - write.median() - unpack.median() - selfCopy.median());
-    else
-        own.fail("n/a");
+    else own.fail("n/a");
     line(label, "the rest: deployment - write - unpack - uninstaller copy (medians)", own);
 }
 

@@ -12,11 +12,11 @@ namespace Bench {
 struct BreakdownInput {
     std::string label;
     int runs = 3;
-    std::string image;       // our setup.exe carrying the archive
-    std::string archive;     // that archive
-    std::string payloadDir;  // the payload folder
+    std::string image;                        // our setup.exe carrying the archive
+    std::string archive;                      // that archive
+    std::string payloadDir;                   // the payload folder
     std::string compareArchive, comparePack;  // the same payload packed otherwise, and how ("": none)
-    Series deploy;           // our deployment times
+    Series deploy;                            // our deployment times
     // Per run, seconds after "Install Now": the installing page, the bar at each fifth, the finish page.
     std::vector<std::vector<double>> stages;
 };

@@ -115,7 +115,8 @@ std::string kib(const std::string& path) {
 
 int main() {
     const Settings s = readSettings();
-    std::fprintf(stderr, "bench_scale: %s: carrying the archive in a copy of the client's setup.exe\n", s.label.c_str());
+    std::fprintf(stderr, "bench_scale: %s: carrying the archive in a copy of the client's setup.exe\n",
+                 s.label.c_str());
     const std::string ours = E2E::setupWithResources({{L"ZIP", 403, s.archive}});
     if (ours.empty()) {
         std::fprintf(stderr, "bench_scale: the archive could not be carried (SETUP_EXE, BENCH_ARCHIVE)\n");
@@ -161,7 +162,8 @@ int main() {
     const double oursBytes = static_cast<double>(Bench::fileBytes(ours));
     const double peerBytes = static_cast<double>(Bench::fileBytes(s.msi));
     char sizeRatio[32] = "n/a";
-    if (oursBytes > 0 && peerBytes > 0) std::snprintf(sizeRatio, sizeof(sizeRatio), "%.2f x MSI", oursBytes / peerBytes);
+    if (oursBytes > 0 && peerBytes > 0)
+        std::snprintf(sizeRatio, sizeof(sizeRatio), "%.2f x MSI", oursBytes / peerBytes);
     row(s, "installer size", kib(ours), kib(s.msi), kib(s.nsis), sizeRatio);
     std::printf("%-13s payload: %.1f MiB in %zu files\n", s.label.c_str(),
                 static_cast<double>(oursDeployment.bytes()) / 1048576, oursDeployment.files());
@@ -176,11 +178,11 @@ int main() {
                 std::string bars, residues;
                 size_t clean = 0, checked = 0, late = 0;
                 for (int run = 1; run <= s.cancelRuns; ++run) {
-                    std::fprintf(stderr, "bench_scale: %s: cancel at %.0f %%, run %d\n", s.label.c_str(), fraction * 100,
-                                 run);
-                    const Bench::CancelResult cancel = Bench::runOursCancel(
-                        ours, oursDeployment, fraction * oursFigures.deploy.median(),
-                        [&] { return oursDeployment.residue(); });
+                    std::fprintf(stderr, "bench_scale: %s: cancel at %.0f %%, run %d\n", s.label.c_str(),
+                                 fraction * 100, run);
+                    const Bench::CancelResult cancel =
+                        Bench::runOursCancel(ours, oursDeployment, fraction * oursFigures.deploy.median(),
+                                             [&] { return oursDeployment.residue(); });
                     if (cancel.failure == Bench::kEndedBeforePress) {
                         ++late;  // no cancel to measure: not a failure of the installer
                         continue;

@@ -31,7 +31,8 @@ void deleteRecord(const std::string& name) {
     RegDeleteTreeW(HKEY_CURRENT_USER, key.c_str());
     for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
         Base::UniqueHKey uninstall;
-        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_ALL_ACCESS | view, uninstall.put()) == ERROR_SUCCESS)
+        if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, kUninstallKey, 0, KEY_ALL_ACCESS | view, uninstall.put()) ==
+            ERROR_SUCCESS)
             RegDeleteTreeW(uninstall.get(), Base::toWide(name).c_str());
     }
 }

@@ -54,7 +54,8 @@ struct SupervisedList {
 SupervisedList readList() {
     SupervisedList list;
     tinyxml2::XMLDocument document;
-    if (document.LoadFile((kAgent + "\\TendAgent\\ComponentDetail.config").c_str()) != tinyxml2::XML_SUCCESS) return list;
+    if (document.LoadFile((kAgent + "\\TendAgent\\ComponentDetail.config").c_str()) != tinyxml2::XML_SUCCESS)
+        return list;
     const tinyxml2::XMLElement* components = document.RootElement()->FirstChildElement("Components");
     for (const tinyxml2::XMLElement* component = components ? components->FirstChildElement("Component") : nullptr;
          component; component = component->NextSiblingElement("Component")) {

@@ -78,11 +78,12 @@ TEST(DefaultRoot, ThePlatformRunsEveryScriptOfItsRoad) {
     ASSERT_EQ(SetUp::CRegeditInfo().installLocation(SetUp::PT_FULL, HKEY_LOCAL_MACHINE), kRoot);
     const std::string servers = kRoot + "\\ZOR Servers\\";
     const std::string temp = tempFolder();
-    expectRan({temp + "killprocess.bat", temp + "OpensslCreateCert-SYS\\createCert.bat",
-               temp + "OpensslCreateCert-SYS\\createInternalCert.bat", servers + "PostgreSQL9.6.13\\bin\\InstallService.bat",
-               servers + "PostgreSQL9.6.13\\zor_init\\x-createDB-Integration.bat", servers + "SYS\\install.bat",
-               servers + "KPS\\install.bat", servers + "Web Service\\Nginx\\install.bat"},
-              "platform installation");
+    expectRan(
+        {temp + "killprocess.bat", temp + "OpensslCreateCert-SYS\\createCert.bat",
+         temp + "OpensslCreateCert-SYS\\createInternalCert.bat", servers + "PostgreSQL9.6.13\\bin\\InstallService.bat",
+         servers + "PostgreSQL9.6.13\\zor_init\\x-createDB-Integration.bat", servers + "SYS\\install.bat",
+         servers + "KPS\\install.bat", servers + "Web Service\\Nginx\\install.bat"},
+        "platform installation");
     for (const char* service : {"SYS", "KPS", "nginx", "PostgreSQL"})
         EXPECT_EQ(Base::CServerManager().serviceExists(service), true) << service;
 
@@ -108,10 +109,11 @@ TEST(DefaultRoot, TheOpenApiBundleRunsEveryScriptOfItsRoad) {
 
     clearMarkers();
     removeThroughTheWizard(exe);
-    expectRan({bundle + "jre\\script\\jdk\\preuninstall.bat", bundle + "jre\\script\\jdk\\postuninstall.bat",
-               bundle + "nodejs\\script\\nodejs\\preuninstall.bat", bundle + "nodejs\\script\\nodejs\\postuninstall.bat",
-               bundle + "minio\\script\\minio\\preuninstall.bat", bundle + "OpenDataServer\\uninstall.bat"},
-              "OpenAPI removal");
+    expectRan(
+        {bundle + "jre\\script\\jdk\\preuninstall.bat", bundle + "jre\\script\\jdk\\postuninstall.bat",
+         bundle + "nodejs\\script\\nodejs\\preuninstall.bat", bundle + "nodejs\\script\\nodejs\\postuninstall.bat",
+         bundle + "minio\\script\\minio\\preuninstall.bat", bundle + "OpenDataServer\\uninstall.bat"},
+        "OpenAPI removal");
 }
 
 // The quiet installation (the repair's "HighDpiUnaware.bat" is run for real in the client recipe's

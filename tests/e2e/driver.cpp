@@ -107,9 +107,7 @@ std::string SetupProcess::outcome() const {
     return "ended with " + std::to_string(code);
 }
 
-bool SetupProcess::running() const {
-    return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT;
-}
+bool SetupProcess::running() const { return process_ && WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT; }
 
 namespace {
 struct EnumState {
@@ -351,8 +349,8 @@ bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
 std::vector<std::string> todaysLogLines() {
     SYSTEMTIME now;
     GetLocalTime(&now);
-    return TestSupport::splitLines(TestSupport::readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" +
-                                                         SetUp::CInstallLog::fileNameFor(now)));
+    return TestSupport::splitLines(
+        TestSupport::readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" + SetUp::CInstallLog::fileNameFor(now)));
 }
 
 size_t countLogLines(const std::vector<std::string>& lines, const std::string& operation, const std::string& text,
@@ -537,9 +535,8 @@ std::string setupWithResources(const std::vector<ResourceChange>& changes) {
     for (const ResourceChange& change : changes) {
         const std::string data = change.file.empty() ? "" : TestSupport::readFile(change.file);
         if (!change.file.empty() && data.empty()) complete = false;
-        if (!UpdateResourceW(update, change.type.c_str(), MAKEINTRESOURCEW(change.id),
-                             kResourceLanguage, data.empty() ? nullptr : const_cast<char*>(data.data()),
-                             static_cast<DWORD>(data.size())))
+        if (!UpdateResourceW(update, change.type.c_str(), MAKEINTRESOURCEW(change.id), kResourceLanguage,
+                             data.empty() ? nullptr : const_cast<char*>(data.data()), static_cast<DWORD>(data.size())))
             complete = false;
     }
     if (!EndUpdateResourceW(update, !complete) || !complete) return "";
@@ -574,8 +571,8 @@ bool leaveFreeOnDriveC(int megabytes) {
     const unsigned long long wanted = static_cast<unsigned long long>(megabytes) * 1048576ull + 524288ull;
     if (available.QuadPart < wanted) return false;
     unsigned long long rest = available.QuadPart - wanted;
-    Base::UniqueHandle filler(CreateFileW(kDriveCFiller, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                          FILE_ATTRIBUTE_NORMAL, nullptr));
+    Base::UniqueHandle filler(
+        CreateFileW(kDriveCFiller, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!filler) return false;
     const std::string chunk(1 << 20, 'x');
     while (rest > 0) {

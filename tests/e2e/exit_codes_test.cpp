@@ -89,7 +89,9 @@ Hold holdFileOpen(const std::string& path) {
     return Hold(file, [](void* held) { CloseHandle(held); });
 }
 
-Hold nothing() { return Hold(reinterpret_cast<void*>(1), [](void*) {}); }
+Hold nothing() {
+    return Hold(reinterpret_cast<void*>(1), [](void*) {});
+}
 
 struct Ending {
     const char* name;
@@ -100,7 +102,7 @@ struct Ending {
     const char* readmeEnding;  // the words of the README's row for this code that name the ending
     const char* operation;     // the log line the ending writes
     const char* logText;
-    const char* message;       // English text of the box the wizard would show; logged instead
+    const char* message;  // English text of the box the wizard would show; logged instead
 };
 
 const Ending kEndings[] = {
@@ -165,8 +167,7 @@ TEST(ExitCodes, EverySilentAndQuietEndingReturnsTheDocumentedCode) {
         const std::vector<std::string> lines = E2E::todaysLogLines();
         EXPECT_GE(E2E::countLogLines(lines, e.operation, e.logText, logFrom), 1u) << e.logText;
         if (e.message && english()) {
-            EXPECT_GE(E2E::countLogLines(lines, kTipLog, std::string(kNotShown) + e.message, logFrom), 1u)
-                << e.message;
+            EXPECT_GE(E2E::countLogLines(lines, kTipLog, std::string(kNotShown) + e.message, logFrom), 1u) << e.message;
         }
     }
     forgetInstallations();
@@ -207,11 +208,13 @@ TEST(ExitCodes, AMutexThatCannotBeCreatedMeansAnotherInstallerRuns) {
     E2E::SetupProcess setup;
     const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText);
     ASSERT_FALSE(message.empty()) << "the refusal is shown";
-    if (english()) { EXPECT_EQ(Base::toNarrow(message), kAnotherInstallerText); }
+    if (english()) {
+        EXPECT_EQ(Base::toNarrow(message), kAnotherInstallerText);
+    }
     EXPECT_EQ(setup.waitForExit(), 1618u);
-    EXPECT_EQ(E2E::countLogLines(E2E::todaysLogLines(), kApp, "another instance is running (CreateMutexW error 6)",
-                                 logFrom),
-              1u);
+    EXPECT_EQ(
+        E2E::countLogLines(E2E::todaysLogLines(), kApp, "another instance is running (CreateMutexW error 6)", logFrom),
+        1u);
 }
 
 // Another instance installed the client while this one waited on its start page: the installing
@@ -230,8 +233,9 @@ TEST(ExitCodes, AStateChangedByAnotherInstanceEndsTheRunBeforeItsJob) {
     const std::wstring message = E2E::answerMessageBox(setup, TipBox::kCloseText, 60000);
     ASSERT_FALSE(message.empty()) << "the refusal is shown";
     if (english()) {
-        EXPECT_EQ(Base::toNarrow(message), "This installation already has another instance running. Please wait for it "
-                                           "to complete or cancel it to run the installation again.");
+        EXPECT_EQ(Base::toNarrow(message),
+                  "This installation already has another instance running. Please wait for it "
+                  "to complete or cancel it to run the installation again.");
     }
     EXPECT_EQ(setup.waitForExit(), 1618u);
     EXPECT_FALSE(Base::pathExists(std::string(kProgramDir) + "\\Client")) << "no step ran";

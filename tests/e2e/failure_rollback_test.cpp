@@ -125,8 +125,8 @@ TEST(FailureRollback, ATakenPortStopsASilentRunThatRollsBackLogsWhyAndEndsWithTh
     // A box would hold the run: it ends by itself.
     EXPECT_EQ(setup.waitForExit(600000), static_cast<DWORD>(SetUp::kExitFailedRolledBack));
     const std::vector<std::string> lines = E2E::todaysLogLines();
-    EXPECT_EQ(E2E::countLogLines(lines, "SetUp::CProcessMgr::endWaitedJobIfFailed", "installation failed and rolled back",
-                                 logged),
+    EXPECT_EQ(E2E::countLogLines(lines, "SetUp::CProcessMgr::endWaitedJobIfFailed",
+                                 "installation failed and rolled back", logged),
               1u);
     EXPECT_EQ(E2E::countLogLines(lines, "SetUp::CProcessMgr::endWaitedJobIfFailed", kPortTaken, logged), 1u);
     const std::set<std::string> after = machine();
@@ -177,8 +177,9 @@ TEST(StuckPages, ARepairWithoutAKnownPathOffersAWayOut) {
     E2E::clickControl(maintenance, Maintenance::kNext);
     HWND installing = setup.waitForControls({Installing::kProgress, Installing::kCancel, kCloseButton});
     ASSERT_NE(installing, nullptr);
-    ASSERT_TRUE(E2E::waitUntil(
-        [&] { return E2E::controlVisible(installing, kCloseButton) && E2E::controlEnabled(installing, kCloseButton); }));
+    ASSERT_TRUE(E2E::waitUntil([&] {
+        return E2E::controlVisible(installing, kCloseButton) && E2E::controlEnabled(installing, kCloseButton);
+    }));
     E2E::saveScreenshot(installing, "repair_without_path");
     E2E::clickControl(installing, kCloseButton);
     EXPECT_EQ(setup.waitForExit(60000), static_cast<DWORD>(SetUp::kExitBaseProductMissing));

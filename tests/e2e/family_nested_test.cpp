@@ -120,7 +120,8 @@ TEST(FamilyNested, ThePlatformInstallsItsClientAndItsAdsArchivesThroughItsNested
     uninstaller = uninstaller.substr(1, uninstaller.size() - 2);
     EXPECT_TRUE(Base::pathExists(uninstaller)) << "the client's own uninstaller, " << uninstaller;
     EXPECT_EQ(records.readValue(SetUp::RegeditNames::kDisplayIcon, SetUp::PT_Client, HKEY_LOCAL_MACHINE),
-              uninstaller + ",0") << "the programs list shows the client image's icon";
+              uninstaller + ",0")
+        << "the programs list shows the client image's icon";
     EXPECT_TRUE(Base::pathExists(commonDesktop() + "\\Zelvanthor Professional Control Client.lnk"))
         << "the client's desktop shortcut";
 }

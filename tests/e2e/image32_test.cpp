@@ -52,10 +52,12 @@ std::string recordInView(int productType, REGSAM view) {
     const std::string path = std::string(SetUp::RegeditNames::kUninstallBase) +
                              SetUp::productGuidByType(SetUp::installTypeFor(productType, 0));
     Base::UniqueHKey key;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | view, key.put()) != ERROR_SUCCESS) return kNoRecord;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ | view, key.put()) != ERROR_SUCCESS)
+        return kNoRecord;
     char location[MAX_PATH] = {};
     DWORD size = sizeof(location);
-    if (RegGetValueA(key.get(), nullptr, SetUp::RegeditNames::kInstallLocation, RRF_RT_REG_SZ, nullptr, location, &size) != ERROR_SUCCESS)
+    if (RegGetValueA(key.get(), nullptr, SetUp::RegeditNames::kInstallLocation, RRF_RT_REG_SZ, nullptr, location,
+                     &size) != ERROR_SUCCESS)
         return "";
     return location;
 }
@@ -85,7 +87,8 @@ std::set<std::wstring> shortcutTargets(const std::wstring& folder) {
         Base::ComPtr<IShellLinkW> link;
         Base::ComPtr<IPersistFile> file;
         wchar_t target[MAX_PATH] = {};
-        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.putVoid())) &&
+        if (SUCCEEDED(
+                CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.putVoid())) &&
             SUCCEEDED(link->QueryInterface(IID_IPersistFile, file.putVoid())) &&
             SUCCEEDED(file->Load(path.c_str(), STGM_READ)) &&
             SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH)))

@@ -23,8 +23,9 @@ std::string seedTranslatableClient() {
     const std::string client = TestSupport::makeScratchDir("UserClient");
     TestSupport::seedProductRecord(SetUp::PT_Client, false, client, "1.7.0");
     Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
-    TestSupport::writeFile(kClientSettings, "<?xml version=\"1.0\"?>\r\n<Setup>\r\n    <Translator>\r\n"
-                                            "        <Value>99</Value>\r\n    </Translator>\r\n</Setup>\r\n");
+    TestSupport::writeFile(kClientSettings,
+                           "<?xml version=\"1.0\"?>\r\n<Setup>\r\n    <Translator>\r\n"
+                           "        <Value>99</Value>\r\n    </Translator>\r\n</Setup>\r\n");
     return client;
 }
 

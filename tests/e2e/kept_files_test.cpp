@@ -120,11 +120,14 @@ TEST(KeptFiles, TheRemovalKeepsTheUserFilesAndTakesTheRest) {
     E2E::click(GetDlgItem(finish, Finish::kButton));
     setup.waitForExit(60000);
     ASSERT_EQ(recordedLocation(), root);
-    ASSERT_TRUE(Base::pathExists(root + "\\Client\\ClientVersion.txt")) << "the client is unpacked beside the user's files";
+    ASSERT_TRUE(Base::pathExists(root + "\\Client\\ClientVersion.txt"))
+        << "the client is unpacked beside the user's files";
     const std::string journal = SetUp::productDataDir(SetUp::PT_Client) + SetUp::CInstallJournal::kFileName;
-    EXPECT_NE(readFile(journal).find("created\t" + Base::toNarrow(L"c:\\kept remove\\zelvanthor\\client\\clientversion.txt")),
-              std::string::npos)
-        << "the journal beside the uninstaller lists what the installation created:\n" << readFile(journal);
+    EXPECT_NE(
+        readFile(journal).find("created\t" + Base::toNarrow(L"c:\\kept remove\\zelvanthor\\client\\clientversion.txt")),
+        std::string::npos)
+        << "the journal beside the uninstaller lists what the installation created:\n"
+        << readFile(journal);
 
     // The uninstaller hands over to a copy of itself under the temporary folder.
     E2E::SetupProcess original("", SetUp::productDataDir(SetUp::PT_Client) + "\\uninstall.exe");

@@ -43,7 +43,6 @@ void screenshot(HWND page, const std::string& name) {
 
 std::string messageText(HWND box) { return Base::toNarrow(E2E::windowText(GetDlgItem(box, -1))); }
 
-
 // Starts setup.exe and walks the install road: licence accepted, Install Now, Finish. On every
 // page Enter, Alt+F4, WM_CLOSE and the taskbar's close are tried first and change nothing.
 void walkTheRoad(const std::string& screenshotPrefix) {
@@ -82,7 +81,6 @@ void walkTheRoad(const std::string& screenshotPrefix) {
     EXPECT_TRUE(E2E::pageOutlastsEndings(setup, finish)) << "the finish page ends only by its button";
     E2E::click(GetDlgItem(finish, Finish::kButton));
     EXPECT_EQ(setup.waitForExit(), 0u);
-
 }
 
 bool english() { return GetSystemDefaultUILanguage() == 0x0409; }
@@ -108,7 +106,9 @@ TEST(LanguageRoad, PerUserClientIsTranslatedThroughTheWizard) {
     seedProductRecord(SetUp::PT_Client, false, client, "1.7.0");
     const std::string settings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
     Base::createDirectories("C:\\Users\\Public\\ZelvanthorClient");
-    writeFile(settings, "<?xml version=\"1.0\"?>\n<Setup>\n    <Translator>\n        <Value>99</Value>\n    </Translator>\n</Setup>\n");
+    writeFile(
+        settings,
+        "<?xml version=\"1.0\"?>\n<Setup>\n    <Translator>\n        <Value>99</Value>\n    </Translator>\n</Setup>\n");
 
     walkTheRoad("");
     const std::string unpacked = Base::tempDir() + "Language";
@@ -125,13 +125,14 @@ TEST(LanguageRoad, PerUserClientIsTranslatedThroughTheWizard) {
     // The day's log holds this run's banner and the job's lines, every one in the log's format.
     SYSTEMTIME now;
     GetLocalTime(&now);
-    const auto lines = splitLines(readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" +
-                                           SetUp::CInstallLog::fileNameFor(now)));
+    const auto lines =
+        splitLines(readFile("C:\\users\\Public\\Zelvanthor\\install_log\\" + SetUp::CInstallLog::fileNameFor(now)));
     const std::regex format(R"(^\[\d{4}-\d\d-\d\d \d\d:[ \d]\d:[ \d]\d\] \[[^\]]+\] \[\d+\] .*$)");
     int banners = 0, jobLines = 0;
     for (const auto& line : lines) {
         EXPECT_TRUE(std::regex_match(line, format)) << line;
-        if (line.find("[CsetupApp::InitInstance]") != std::string::npos && line.find("## product type: 9") != std::string::npos)
+        if (line.find("[CsetupApp::InitInstance]") != std::string::npos &&
+            line.find("## product type: 9") != std::string::npos)
             ++banners;
         if (line.find("[SetUp::CProcessMgr::installLanguagePack]") != std::string::npos) ++jobLines;
     }
@@ -169,8 +170,9 @@ TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
     HWND box = waitForPage(second, TipBox::kCloseText);
     ASSERT_NE(box, nullptr);
     if (english()) {
-        EXPECT_EQ(messageText(box), "Another Zelvanthor Professional software is being installed. Please wait until the "
-                                    "installation completed, or cancel the installation and then run this installation package.");
+        EXPECT_EQ(messageText(box),
+                  "Another Zelvanthor Professional software is being installed. Please wait until the "
+                  "installation completed, or cancel the installation and then run this installation package.");
     }
     E2E::click(GetDlgItem(box, TipBox::kCloseText));
     EXPECT_EQ(second.waitForExit(), 1618u) << "another installation is running";
@@ -181,7 +183,9 @@ TEST(LanguageRoad, EveryInstalledProductGetsItsTranslations) {
     const std::string gui = platform + "\\ZOR Servers\\TendAgent\\TendAgentGUI";
     Base::createDirectories(gui);
     writeFile(gui + "\\TendAgentGUI.exe", "MZ");
-    writeFile(gui + "\\Setup.xml", "<Setup><LanguageActive><Value>x</Value></LanguageActive><Languages><Value>x</Value></Languages></Setup>");
+    writeFile(
+        gui + "\\Setup.xml",
+        "<Setup><LanguageActive><Value>x</Value></LanguageActive><Languages><Value>x</Value></Languages></Setup>");
     seedProductRecord(SetUp::PT_FULL, true, platform, "1.7.0");
     const std::string ads = makeScratchDir("Ads");
     seedProductRecord(SetUp::PT_ADS, true, ads, "1.7.0");

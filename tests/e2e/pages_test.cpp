@@ -71,7 +71,8 @@ std::string hostAs(const std::string& document, bool withRecommendation = true, 
     const std::string copy = makeScratchDir("host_" + name) + "\\ui_host.exe";
     if (!CopyFileW(Base::toWide(E2E::windowsPathFromEnv("SETUP_UI_HOST")).c_str(), Base::toWide(copy).c_str(), FALSE))
         return "";
-    const std::string config = TestSupport::readFile(E2E::windowsPathFromEnv("SETUP_CONFIG_DIR") + "\\" + document + ".xml");
+    const std::string config =
+        TestSupport::readFile(E2E::windowsPathFromEnv("SETUP_CONFIG_DIR") + "\\" + document + ".xml");
     // Replaced under the language the build gave them (Wine's resource updater cannot delete one).
     const std::vector<WORD> configLanguages = resourceLanguages(copy, 260);
     const std::vector<WORD> recommendationLanguages = resourceLanguages(copy, 472);
@@ -79,8 +80,8 @@ std::string hostAs(const std::string& document, bool withRecommendation = true, 
     if (config.empty() || configLanguages.empty() || !update) return "";
     bool done = true;
     for (WORD language : configLanguages)
-        done = done && UpdateResourceW(update, L"XML", MAKEINTRESOURCEW(260), language, const_cast<char*>(config.data()),
-                                       static_cast<DWORD>(config.size()));
+        done = done && UpdateResourceW(update, L"XML", MAKEINTRESOURCEW(260), language,
+                                       const_cast<char*>(config.data()), static_cast<DWORD>(config.size()));
     static char byteOrderMarkOnly[] = {'\xFF', '\xFE'};
     if (!withRecommendation)
         for (WORD language : recommendationLanguages)
@@ -145,7 +146,8 @@ std::string installedFolder(const std::string& stem) {
 std::string lockableInstalledFolder(const std::string& stem) {
     const std::string otherVolume = "Z:\\dev\\shm";
     if (!Base::pathExists(otherVolume)) return installedFolder(stem);
-    const std::string root = otherVolume + "\\setup_" + stem + "_" + std::to_string(GetCurrentProcessId()) + "\\Zelvanthor";
+    const std::string root =
+        otherVolume + "\\setup_" + stem + "_" + std::to_string(GetCurrentProcessId()) + "\\Zelvanthor";
     Base::createDirectories(root + "\\Client");
     TestSupport::writeFile(root + "\\Client\\ZelvanthorControlClient.exe", "client");
     TestSupport::writeFile(root + "\\readme.txt", "installed");
@@ -263,9 +265,15 @@ TEST(MaintenanceRules, FirstRunningProgramOrDependentPackageStopsTheAction) {
         {SetUp::PT_Client, SetUp::kActionRepair, {false, false, true, false, false}, guard},
         {SetUp::PT_FULL, SetUp::kActionModify, {false, false, false, true, true}, text("szUNIOpenAPI")},
         {SetUp::PT_FULL, SetUp::kActionRemove, {false, false, false, false, true}, text("szUNISAC")},
-        {SetUp::PT_FULL, SetUp::kActionRepair, {false, false, false, true, true}, L""},  // repair keeps the platform's shape
+        {SetUp::PT_FULL,
+         SetUp::kActionRepair,
+         {false, false, false, true, true},
+         L""},  // repair keeps the platform's shape
         {SetUp::PT_Client, SetUp::kActionRemove, {false, false, false, true, true}, L""},
-        {SetUp::PT_ADS, SetUp::kActionRemove, {true, true, true, true, true}, L""},      // only platform and client are checked
+        {SetUp::PT_ADS,
+         SetUp::kActionRemove,
+         {true, true, true, true, true},
+         L""},  // only platform and client are checked
         {SetUp::PT_FULL, SetUp::kActionModify, {false, false, false, false, false}, L""},
     };
     for (const Case& c : cases)
@@ -327,16 +335,19 @@ TEST(SystemCheck, ReportsExactlyWhatFallsBelowTheRecommendation) {
     const std::vector<std::string> expected = expectedShortfalls();
     EXPECT_EQ(fine, expected.empty()) << findings;
     EXPECT_EQ(TestSupport::splitLines(findings).size(), expected.size()) << findings;
-    for (const std::string& part : expected) EXPECT_NE(findings.find(part), std::string::npos) << part << "\n" << findings;
+    for (const std::string& part : expected)
+        EXPECT_NE(findings.find(part), std::string::npos) << part << "\n" << findings;
 
     // A machine above every figure leaves no findings file; one below every figure gets three lines.
     bool wrote = true;
-    runCheckWith({{"RECOMMENDED_PROCESSORS", "1"}, {"MINIMUM_VISIBLE_MEMORY_MB", "1"}, {"RECOMMENDED_FREE_DISK_GB", "0"}},
-                 wrote);
-    EXPECT_FALSE(wrote);
-    const std::string all = runCheckWith(
-        {{"RECOMMENDED_PROCESSORS", "4096"}, {"MINIMUM_VISIBLE_MEMORY_MB", "2000000000"}, {"RECOMMENDED_FREE_DISK_GB", "2000000000"}},
+    runCheckWith(
+        {{"RECOMMENDED_PROCESSORS", "1"}, {"MINIMUM_VISIBLE_MEMORY_MB", "1"}, {"RECOMMENDED_FREE_DISK_GB", "0"}},
         wrote);
+    EXPECT_FALSE(wrote);
+    const std::string all = runCheckWith({{"RECOMMENDED_PROCESSORS", "4096"},
+                                          {"MINIMUM_VISIBLE_MEMORY_MB", "2000000000"},
+                                          {"RECOMMENDED_FREE_DISK_GB", "2000000000"}},
+                                         wrote);
     EXPECT_TRUE(wrote);
     const std::vector<std::string> lines = TestSupport::splitLines(all);
     ASSERT_EQ(lines.size(), 3u) << all;
@@ -381,8 +392,8 @@ TEST(ConfigurationText, ReadAsUtf16WithoutItsByteOrderMark) {
     const std::string dir = makeScratchDir("recommendation");
     EXPECT_EQ(CConfigurationDlg::readUtf16File(dir + "\\missing.txt"), L"");
     const std::wstring written = L"\xFEFFMemory: 16 GB\r\nDisk: \x00E9t\x00E9";
-    TestSupport::writeFile(dir + "\\config.txt",
-                           std::string(reinterpret_cast<const char*>(written.data()), written.size() * sizeof(wchar_t)));
+    TestSupport::writeFile(dir + "\\config.txt", std::string(reinterpret_cast<const char*>(written.data()),
+                                                             written.size() * sizeof(wchar_t)));
     EXPECT_EQ(CConfigurationDlg::readUtf16File(dir + "\\config.txt"), written.substr(1));
     TestSupport::writeFile(dir + "\\empty.txt", "");
     EXPECT_EQ(CConfigurationDlg::readUtf16File(dir + "\\empty.txt"), L"");
@@ -453,7 +464,8 @@ TEST_F(PagesTest, MaintenanceChoicesAndFeatureBoxesLockEachOther) {
         EXPECT_TRUE(clickUntil(w, radio, [&] { return checked(w, radio); })) << radio;
         EXPECT_FALSE(checked(w, IDC_MAINT_MODIFY_RADIO));
         EXPECT_EQ(checked(w, IDC_MAINT_REPAIR_RADIO), radio == IDC_MAINT_REPAIR_RADIO);
-        for (int id : {IDC_MAINT_SERVER_CHECK, IDC_MAINT_CLIENT_CHECK, IDC_MAINT_STREAM_CHECK, IDC_MAINT_DATABASE_BROWSE})
+        for (int id :
+             {IDC_MAINT_SERVER_CHECK, IDC_MAINT_CLIENT_CHECK, IDC_MAINT_STREAM_CHECK, IDC_MAINT_DATABASE_BROWSE})
             EXPECT_FALSE(E2E::controlEnabled(w, id)) << radio << " " << id;
         EXPECT_TRUE(checked(w, IDC_MAINT_CLIENT_CHECK)) << "the ticks stay as they were";
     }
@@ -529,7 +541,8 @@ TEST_F(PagesTest, MaintenanceRepairHandsOverToTheInstallingPage) {
     recordInstalled(SetUp::PT_Client, installedFolder("maint_repair"), "1.7.0");
     Page page("FULL_brand0", "--maintenance", kMaintenanceControls);
     ASSERT_NE(page.window, nullptr) << page.process.outcome();
-    EXPECT_TRUE(clickUntil(page.window, IDC_MAINT_REPAIR_RADIO, [&] { return checked(page.window, IDC_MAINT_REPAIR_RADIO); }));
+    EXPECT_TRUE(
+        clickUntil(page.window, IDC_MAINT_REPAIR_RADIO, [&] { return checked(page.window, IDC_MAINT_REPAIR_RADIO); }));
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_MAINT_NEXT));
     HWND installing = page.process.waitForPage(kFullPage, {IDC_INSTALLING_LABEL, IDC_INSTALLING_PROGRESS}, 20000);
     ASSERT_NE(installing, nullptr);
@@ -541,7 +554,8 @@ TEST_F(PagesTest, MaintenanceRemoveUninstallsAndFinishes) {
     recordInstalled(SetUp::PT_Client, root, "1.7.0");
     Page page("FULL_brand0", "--maintenance", kMaintenanceControls);
     ASSERT_NE(page.window, nullptr) << page.process.outcome();
-    EXPECT_TRUE(clickUntil(page.window, IDC_MAINT_REMOVE_RADIO, [&] { return checked(page.window, IDC_MAINT_REMOVE_RADIO); }));
+    EXPECT_TRUE(
+        clickUntil(page.window, IDC_MAINT_REMOVE_RADIO, [&] { return checked(page.window, IDC_MAINT_REMOVE_RADIO); }));
     ASSERT_TRUE(E2E::clickControl(page.window, IDC_MAINT_NEXT));
     EXPECT_EQ(answer(page.process, IDOK), text("uninstalltip"));
 
@@ -678,18 +692,48 @@ TEST_F(PagesTest, PageScreens) {
         std::vector<Text> texts;    // shown, not empty, drawn in their colour
         std::vector<int> hidden;
     } shots[] = {
-        {"FULL_brand0", "--configuration", {IDC_CONFIG_RECOMMENDATION}, "configuration", nullptr,
-         {{IDC_CONFIG_HEADING, E2E::rgb(179, 179, 179)}}, {}},
-        {"FULL_brand0", "--maintenance", kMaintenanceControls, "maintenance_full", "1.7.0",
-         {{IDC_MAINT_WELCOME, welcome}, {IDC_MAINT_SERVER_TEXT, body}}, {}},
-        {"Client_brand0", "--maintenance", kMaintenanceControls, "maintenance_client", "1.7.0",
-         {{IDC_MAINT_WELCOME, welcome}}, {IDC_MAINT_SERVER_CHECK, IDC_MAINT_SERVER_TEXT, IDC_MAINT_DATABASE_EDIT}},
-        {"Client_brand0", "--uninstalling", {IDC_UNINSTALLING_PROGRESS}, "uninstalling", nullptr,
-         {{IDC_UNINSTALLING_STATUS, body}}, {}},
-        {"Client_brand0", "--uninstall-finish", {IDC_UNINSTALL_FINISH_BUTTON}, "uninstall_finish", nullptr,
-         {{IDC_MESSAGE_TEXT, E2E::rgb(2, 191, 15)}}, {}},
-        {"Client_brand0", "--upgrade", {IDC_UPDATA_UPGRADE}, "upgrade", "1.6.0",
-         {{IDC_UPDATA_WELCOME, welcome}, {IDC_UPDATA_DETAILS, body}}, {}},
+        {"FULL_brand0",
+         "--configuration",
+         {IDC_CONFIG_RECOMMENDATION},
+         "configuration",
+         nullptr,
+         {{IDC_CONFIG_HEADING, E2E::rgb(179, 179, 179)}},
+         {}},
+        {"FULL_brand0",
+         "--maintenance",
+         kMaintenanceControls,
+         "maintenance_full",
+         "1.7.0",
+         {{IDC_MAINT_WELCOME, welcome}, {IDC_MAINT_SERVER_TEXT, body}},
+         {}},
+        {"Client_brand0",
+         "--maintenance",
+         kMaintenanceControls,
+         "maintenance_client",
+         "1.7.0",
+         {{IDC_MAINT_WELCOME, welcome}},
+         {IDC_MAINT_SERVER_CHECK, IDC_MAINT_SERVER_TEXT, IDC_MAINT_DATABASE_EDIT}},
+        {"Client_brand0",
+         "--uninstalling",
+         {IDC_UNINSTALLING_PROGRESS},
+         "uninstalling",
+         nullptr,
+         {{IDC_UNINSTALLING_STATUS, body}},
+         {}},
+        {"Client_brand0",
+         "--uninstall-finish",
+         {IDC_UNINSTALL_FINISH_BUTTON},
+         "uninstall_finish",
+         nullptr,
+         {{IDC_MESSAGE_TEXT, E2E::rgb(2, 191, 15)}},
+         {}},
+        {"Client_brand0",
+         "--upgrade",
+         {IDC_UPDATA_UPGRADE},
+         "upgrade",
+         "1.6.0",
+         {{IDC_UPDATA_WELCOME, welcome}, {IDC_UPDATA_DETAILS, body}},
+         {}},
     };
     for (const Shot& shot : shots) {
         RecordsTest::wipeRecords();
@@ -709,7 +753,8 @@ TEST_F(PagesTest, PageScreens) {
             EXPECT_GE(E2E::pixelsNear(image, E2E::controlRect(page.window, text.control), text.colour), 15)
                 << shot.name << " " << text.control << ": its text is not drawn";
         }
-        for (int control : shot.hidden) EXPECT_FALSE(E2E::controlVisible(page.window, control)) << shot.name << " " << control;
+        for (int control : shot.hidden)
+            EXPECT_FALSE(E2E::controlVisible(page.window, control)) << shot.name << " " << control;
         if (std::string(shot.name) == "maintenance_full") {
             E2E::clickControl(page.window, IDC_MAINT_SERVER_CHECK);
             EXPECT_TRUE(E2E::waitUntil([&] { return E2E::controlEnabled(page.window, IDC_MAINT_DATABASE_BROWSE); }))
@@ -744,12 +789,12 @@ TEST_F(PagesTest, EveryTextFitsItsControlInEveryLanguage) {
         EXPECT_NE(std::string::npos, found.find("done\n")) << package.fileName << ": the host did not open every page";
         std::istringstream lines(found);
         for (std::string line; std::getline(lines, line);)
-            if (line.rfind("smaller|", 0) == 0)
-                smaller += std::string(package.fileName) + "|" + line.substr(8) + "\n";
-            else if (line != "done")
-                misfits += std::string(package.fileName) + "|" + line + "\n";
+            if (line.rfind("smaller|", 0) == 0) smaller += std::string(package.fileName) + "|" + line.substr(8) + "\n";
+            else if (line != "done") misfits += std::string(package.fileName) + "|" + line + "\n";
     }
     // Not a fault, but what the fitting costs: shown so that a layout can take those texts in.
     if (!smaller.empty()) std::cout << "texts drawn in a smaller size of their font:\n" << smaller;
-    EXPECT_TRUE(misfits.empty()) << "texts that do not fit (table|page|control|needed|has|text) or lie over a drawing:\n" << misfits;
+    EXPECT_TRUE(misfits.empty())
+        << "texts that do not fit (table|page|control|needed|has|text) or lie over a drawing:\n"
+        << misfits;
 }

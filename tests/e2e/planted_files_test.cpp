@@ -66,7 +66,8 @@ struct Planted {
         ASSERT_TRUE(Base::pathExists(program)) << program;
         ASSERT_TRUE(Base::pathExists(library)) << library;
         for (const auto& [source, name] : {std::pair<std::string, const char*>{program, "cmd.exe"},
-                                           {program, "xcopy.exe"}, {library, "dbghelp.dll"}}) {
+                                           {program, "xcopy.exe"},
+                                           {library, "dbghelp.dll"}}) {
             files.push_back(folder + "\\" + name);
             ASSERT_TRUE(CopyFileW(Base::toWide(source).c_str(), Base::toWide(files.back()).c_str(), FALSE))
                 << files.back();
@@ -174,11 +175,11 @@ TEST(HostileValues, RecordsAndCommandLinesAreRefusedAndNothingRuns) {
         std::string exe;
         std::string userRecord;  // the per-user client's InstallLocation; none when empty
         std::string arguments;
-        std::string source;      // what the log line names
+        std::string source;  // what the log line names
     };
     const std::string userRecord = "uninstall record HKEY_CURRENT_USER\\" +
-                                   std::string(SetUp::RegeditNames::kUninstallBase) +
-                                   SetUp::productGuidByType(1) + "\\InstallLocation";
+                                   std::string(SetUp::RegeditNames::kUninstallBase) + SetUp::productGuidByType(1) +
+                                   "\\InstallLocation";
     const Case cases[] = {
         {"quoted command in the user's record, quiet client", client, "C:\\x\" & \"" + program + "\" & \"", "/q",
          userRecord},
@@ -209,7 +210,8 @@ TEST(HostileValues, RecordsAndCommandLinesAreRefusedAndNothingRuns) {
                       1u);
         }
         EXPECT_FALSE(hasMarker(program)) << "the hostile value ran its program";
-        RegDeleteTreeW(HKEY_CURRENT_USER, Base::toWide(std::string(SetUp::RegeditNames::kUninstallBase) +
-                                                       SetUp::productGuidByType(1)).c_str());
+        RegDeleteTreeW(
+            HKEY_CURRENT_USER,
+            Base::toWide(std::string(SetUp::RegeditNames::kUninstallBase) + SetUp::productGuidByType(1)).c_str());
     }
 }

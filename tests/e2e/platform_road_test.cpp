@@ -31,9 +31,7 @@ const std::string& platformSetup() {
     return exe;
 }
 
-std::string recordedLocation() {
-    return SetUp::CRegeditInfo().installLocation(SetUp::PT_FULL, HKEY_LOCAL_MACHINE);
-}
+std::string recordedLocation() { return SetUp::CRegeditInfo().installLocation(SetUp::PT_FULL, HKEY_LOCAL_MACHINE); }
 std::string recordedVersion() { return SetUp::CRegeditInfo().displayVersion(SetUp::PT_FULL, HKEY_LOCAL_MACHINE); }
 
 bool serviceExists(const char* name) { return Base::CServerManager().serviceExists(name); }

@@ -32,7 +32,8 @@ DWORD runAndWait(const std::string& commandLine) {
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info = {};
     std::wstring line = Base::toWide(commandLine);
-    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info))
+    if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                        &info))
         return GetLastError();
     Base::UniqueHandle process(info.hProcess);
     Base::UniqueHandle thread(info.hThread);
@@ -128,8 +129,8 @@ TEST(PrivateTempFolder, AFolderThatCannotBeReplacedEndsTheRun) {
     const std::string temp = Base::defaultTempFolder();
     Base::createDirectories(temp);
     // Held open without sharing by another program: neither it nor its folder can be deleted.
-    const Base::UniqueHandle held(CreateFileW(Base::toWide(temp + "\\held.bin").c_str(), GENERIC_WRITE, 0, nullptr,
-                                              CREATE_ALWAYS, 0, nullptr));
+    const Base::UniqueHandle held(
+        CreateFileW(Base::toWide(temp + "\\held.bin").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     ASSERT_TRUE(held);
     const size_t from = E2E::todaysLogLines().size();
     E2E::SetupProcess setup("s", exe);

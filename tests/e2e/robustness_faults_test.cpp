@@ -31,7 +31,7 @@ using InstallRoad::waitForPage;
 namespace {
 
 constexpr int kArchiverId = 326, kLanguagePayloadId = 405, kClientPayloadId = 403;
-constexpr DWORD kKilledExit = 99;      // exit code of the runs these tests end from outside
+constexpr DWORD kKilledExit = 99;        // exit code of the runs these tests end from outside
 constexpr DWORD kIncompleteExit = 2002;  // a language deployment that left files out
 constexpr const char* kJob = "SetUp::CProcessMgr::installLanguagePack";
 constexpr const char* kClientSettings = "C:\\Users\\Public\\ZelvanthorClient\\Setup.xml";
@@ -115,7 +115,8 @@ std::map<std::string, std::string> treeOf(const std::string& root) {
 std::vector<std::string> notCopied(const std::string& source, const std::string& target) {
     std::vector<std::string> missing;
     for (const auto& [path, content] : treeOf(source))
-        if (content != "<dir>" && (!Base::pathExists(target + "\\" + path) || readFile(target + "\\" + path) != content))
+        if (content != "<dir>" &&
+            (!Base::pathExists(target + "\\" + path) || readFile(target + "\\" + path) != content))
             missing.push_back(path);
     return missing;
 }
@@ -183,8 +184,9 @@ std::string seedPlatform() {
     const std::string gui = platform + kAgentGui;
     Base::createDirectories(gui);
     writeFile(gui + "\\TendAgentGUI.exe", "MZ");
-    writeFile(gui + "\\Setup.xml", "<?xml version=\"1.0\"?>\r\n<Setup><LanguageActive><Value>x</Value></LanguageActive>"
-                                   "<Languages><Value>x</Value></Languages></Setup>\r\n");
+    writeFile(gui + "\\Setup.xml",
+              "<?xml version=\"1.0\"?>\r\n<Setup><LanguageActive><Value>x</Value></LanguageActive>"
+              "<Languages><Value>x</Value></Languages></Setup>\r\n");
     seedProductRecord(SetUp::PT_FULL, true, platform, "1.7.0");
     return platform;
 }

@@ -87,8 +87,9 @@ TEST(Robustness, DamagedLanguagePayloadIsReportedAndDeploysNothing) {
     writeFile(kClientSettings, settings);
     // A complete layout left by an earlier run must not stand in for the damaged payload.
     const std::string unpacked = Base::tempDir() + "Language";
-    for (const char* folder : {"\\Client\\Translations", "\\Client\\RemoteConfigTranslations",
-                               "\\Client\\MultiLanguagePlugin", "\\Watchdog\\translations", "\\Web Service\\www\\locales"}) {
+    for (const char* folder :
+         {"\\Client\\Translations", "\\Client\\RemoteConfigTranslations", "\\Client\\MultiLanguagePlugin",
+          "\\Watchdog\\translations", "\\Web Service\\www\\locales"}) {
         Base::createDirectories(unpacked + folder);
         writeFile(unpacked + folder + "\\stale.qm", "stale");
     }
@@ -224,6 +225,7 @@ TEST(Robustness, UnreadableSettingsFilesAreLeftUntouched) {
 TEST(Robustness, SettingsWithoutThePatchedElementsAreNotRewritten) {
     const std::string gui = seedPatchedProducts();
     expectSettingsUntouchedByTheJob(
-        gui, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Setup>\r\n    <Other attr='1'>\r\n        "
-             "<Value>1</Value>\r\n    </Other>\r\n</Setup>\r\n");
+        gui,
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Setup>\r\n    <Other attr='1'>\r\n        "
+        "<Value>1</Value>\r\n    </Other>\r\n</Setup>\r\n");
 }

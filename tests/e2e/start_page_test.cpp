@@ -175,8 +175,8 @@ bool logGetsOptions(const std::string& program, const std::string& database, con
         [&] {
             const std::string log = todaysLog();
             for (const std::string& line : splitLines(log))
-                if (line.find("[CStartDlg::InstallProcess]") != std::string::npos &&
-                    line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+                if (line.find("[CStartDlg::InstallProcess]") != std::string::npos && line.size() >= tail.size() &&
+                    line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
                     return true;
             return false;
         },
@@ -298,7 +298,9 @@ TEST(StartPage, InstallNowRefusesWhatCannotBeInstalled) {
     hideCustomView(start);
     std::string message = installNowAnswering(setup, start, IDCANCEL);
     ASSERT_FALSE(message.empty()) << "a refusal is told";
-    if (english()) { EXPECT_EQ(message, "No software features are selected. Select at least one of them."); }
+    if (english()) {
+        EXPECT_EQ(message, "No software features are selected. Select at least one of them.");
+    }
 
     // Server and stream server together (what the interplay does not let a mouse do).
     showCustomView(start);
@@ -307,7 +309,9 @@ TEST(StartPage, InstallNowRefusesWhatCannotBeInstalled) {
     hideCustomView(start);
     message = installNowAnswering(setup, start, kCloseButton);
     ASSERT_FALSE(message.empty());
-    if (english()) { EXPECT_EQ(message, "Only one server and one streaming server can be installed"); }
+    if (english()) {
+        EXPECT_EQ(message, "Only one server and one streaming server can be installed");
+    }
     showCustomView(start);
     SendMessageW(GetDlgItem(start, kStreamBox), BM_SETCHECK, BST_UNCHECKED, 0);
 
@@ -315,14 +319,18 @@ TEST(StartPage, InstallNowRefusesWhatCannotBeInstalled) {
     setPath(start, kProgramEdit, "C:\\Program Files (x86)\\Zel*vanthor");
     hideCustomView(start);
     message = installNowAnswering(setup, start, IDCANCEL);
-    if (english()) { EXPECT_EQ(message, "Invalid installation path. Please input a valid path."); }
+    if (english()) {
+        EXPECT_EQ(message, "Invalid installation path. Please input a valid path.");
+    }
     EXPECT_FALSE(message.empty());
     showCustomView(start);
     setPath(start, kProgramEdit, kDefaultProgram);
     setPath(start, kDatabaseEdit, "1:\\Data");
     hideCustomView(start);
     message = installNowAnswering(setup, start, IDCANCEL);
-    if (english()) { EXPECT_EQ(message, "Invalid installation path. Please input a valid path."); }
+    if (english()) {
+        EXPECT_EQ(message, "Invalid installation path. Please input a valid path.");
+    }
     EXPECT_FALSE(message.empty());
 
     EXPECT_TRUE(IsWindowVisible(start)) << "every refusal leaves the page open";
@@ -355,7 +363,9 @@ TEST(StartPage, ClearDirectoryQuestionClosedThenDeclined) {
 
     std::string question = installNowAnswering(setup, start, kCloseButton);
     ASSERT_FALSE(question.empty()) << "the question comes";
-    if (english()) { EXPECT_EQ(question, "The installation directory already exists. Clear the contents in it first?"); }
+    if (english()) {
+        EXPECT_EQ(question, "The installation directory already exists. Clear the contents in it first?");
+    }
     EXPECT_TRUE(logGets("cancel clear install path..."));
     EXPECT_TRUE(IsWindowVisible(start)) << "closing the question stops the installation";
     EXPECT_TRUE(Base::pathExists(program + "\\kept.txt"));
@@ -386,16 +396,22 @@ TEST(StartPage, ClearDirectoryQuestionsAccepted) {
 
     // The user data directory first, closed: the installation stops, nothing is cleared of it.
     std::string question = installNowAnswering(setup, start, IDOK);
-    if (english()) { EXPECT_EQ(question, "The installation directory already exists. Clear the contents in it first?"); }
+    if (english()) {
+        EXPECT_EQ(question, "The installation directory already exists. Clear the contents in it first?");
+    }
     question = answerBox(setup, kCloseButton);
-    if (english()) { EXPECT_EQ(question, "The user data directory already exists. Clear the contents in it first?"); }
+    if (english()) {
+        EXPECT_EQ(question, "The user data directory already exists. Clear the contents in it first?");
+    }
     EXPECT_TRUE(logGets("cancel clear userdata path..."));
     EXPECT_TRUE(Base::pathExists(kUserData + "\\kept.txt"));
     EXPECT_TRUE(Base::isDirectoryEmpty(program)) << "the first answer had already cleared the product directory";
     EXPECT_TRUE(Base::pathExists(program));
 
     question = installNowAnswering(setup, start, IDOK);
-    if (english()) { EXPECT_EQ(question, "The user data directory already exists. Clear the contents in it first?"); }
+    if (english()) {
+        EXPECT_EQ(question, "The user data directory already exists. Clear the contents in it first?");
+    }
     ASSERT_TRUE(installingPageOpens(setup));
     EXPECT_TRUE(Base::isDirectoryEmpty(kUserData));
     EXPECT_TRUE(logGetsOptions(program, database, "9,13", 2)) << "mirror hot spare is mode 2";
@@ -423,7 +439,9 @@ TEST(StartPage, AdsViewAndTheServiceManagerCheck) {
         ASSERT_TRUE(agentGui.started());
         const std::string message = installNowAnswering(setup, start, IDCANCEL);
         ASSERT_FALSE(message.empty());
-        if (english()) { EXPECT_EQ(message, "Please exit Service Manager first."); }
+        if (english()) {
+            EXPECT_EQ(message, "Please exit Service Manager first.");
+        }
     }
     E2E::clickControl(start, kInstallNow);
     ASSERT_TRUE(installingPageOpens(setup)) << "without the service manager the installation starts";
@@ -488,10 +506,9 @@ TEST(StartPage, OpenApiViewsFollowThePlatformParts) {
         Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
         ASSERT_TRUE(manager);
         if (present) {
-            Base::UniqueServiceHandle service(CreateServiceW(manager.get(), L"SYS", L"SYS", SERVICE_ALL_ACCESS,
-                                                             SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
-                                                             SERVICE_ERROR_NORMAL, L"C:\\nowhere\\SYS.exe", nullptr,
-                                                             nullptr, nullptr, nullptr, nullptr));
+            Base::UniqueServiceHandle service(CreateServiceW(
+                manager.get(), L"SYS", L"SYS", SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
+                SERVICE_ERROR_NORMAL, L"C:\\nowhere\\SYS.exe", nullptr, nullptr, nullptr, nullptr, nullptr));
             ASSERT_TRUE(service || GetLastError() == ERROR_SERVICE_EXISTS);
         } else {
             Base::UniqueServiceHandle service(OpenServiceW(manager.get(), L"SYS", DELETE));
@@ -506,11 +523,35 @@ TEST(StartPage, OpenApiViewsFollowThePlatformParts) {
         int modeHeadingY, normalY;
         std::string program, database;
     } views[] = {
-        {1, false, false, false, unite({kModeGroup, kDatabaseGroup, kProgramGroup}), {0, 120, 720, 294}, 160, 180,
-         kDefaultProgram, kDefaultDatabase},
-        {2, false, false, true, unite({kModeGroup, kProgramGroup}), {0, 210, 720, 204}, 220, 260, sac,
+        {1,
+         false,
+         false,
+         false,
+         unite({kModeGroup, kDatabaseGroup, kProgramGroup}),
+         {0, 120, 720, 294},
+         160,
+         180,
+         kDefaultProgram,
+         kDefaultDatabase},
+        {2,
+         false,
+         false,
+         true,
+         unite({kModeGroup, kProgramGroup}),
+         {0, 210, 720, 204},
+         220,
+         260,
+         sac,
          sac + "\\ZOR Servers\\PGData"},
-        {3, true, false, false, unite({kModeGroup, kDatabaseGroup}), {0, 210, 720, 204}, 220, 260, platform,
+        {3,
+         true,
+         false,
+         false,
+         unite({kModeGroup, kDatabaseGroup}),
+         {0, 210, 720, 204},
+         220,
+         260,
+         platform,
          kDefaultDatabase},
         {4, true, true, false, kModeGroup, {0, 290, 720, 121}, 300, 340, platform, sysDatabase},
     };
@@ -604,7 +645,8 @@ TEST(StartScreens, CustomViews) {
         image = E2E::captureClient(start);
         ASSERT_FALSE(image.empty()) << document;
         EXPECT_EQ(visibleCustomControls(start), product.customControls) << document;
-        EXPECT_NE(textOf(start, kProgramLabel).find("GB"), std::string::npos) << document << ": the free space is named";
+        EXPECT_NE(textOf(start, kProgramLabel).find("GB"), std::string::npos)
+            << document << ": the free space is named";
         EXPECT_GE(E2E::pixelsNear(image, E2E::controlRect(start, kProgramLabel), headingColour), 15)
             << document << ": the program directory's label is not drawn";
     }
@@ -630,7 +672,9 @@ TEST(StartSpace, ThreeGigabytesFreeAreNeeded) {
     } else {
         const std::string message = answerBox(setup, IDCANCEL);
         ASSERT_FALSE(message.empty()) << "the shortage is told";
-        if (english()) { EXPECT_EQ(message, "Insufficient HDD space. Please change another path for installation."); }
+        if (english()) {
+            EXPECT_EQ(message, "Insufficient HDD space. Please change another path for installation.");
+        }
         EXPECT_FALSE(installingPageOpens(setup, 1000));
     }
     // The options were written before the space was counted.

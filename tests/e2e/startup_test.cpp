@@ -55,8 +55,12 @@ void expectRun(const std::vector<Line>& lines, size_t first) {
     EXPECT_EQ(lines[first].name, "Base::CFileUtils::liberateFileToTargetDir");
     EXPECT_NE(lines[first].message.find("SetupClientAndServer.xml', write size ["), std::string::npos)
         << "the configuration is written out before the log directory is set";
-    const char* banner[] = {"#######################################", nullptr, "## start runing......",
-                            "## product type: 9", "##   brand type: 0", "#######################################"};
+    const char* banner[] = {"#######################################",
+                            nullptr,
+                            "## start runing......",
+                            "## product type: 9",
+                            "##   brand type: 0",
+                            "#######################################"};
     for (size_t i = 0; i < 6; ++i) {
         const Line& line = lines[first + 1 + i];
         EXPECT_EQ(line.name, "CsetupApp::InitInstance");
@@ -64,8 +68,9 @@ void expectRun(const std::vector<Line>& lines, size_t first) {
             EXPECT_EQ(line.message, banner[i]);
         }
     }
-    EXPECT_TRUE(std::regex_match(lines[first + 2].message,
-                                 std::regex(R"(## Complile Time: [A-Z][a-z]{2} [A-Z][a-z]{2} [ \d]\d \d\d:\d\d:\d\d \d{4})")))
+    EXPECT_TRUE(
+        std::regex_match(lines[first + 2].message,
+                         std::regex(R"(## Complile Time: [A-Z][a-z]{2} [A-Z][a-z]{2} [ \d]\d \d\d:\d\d:\d\d \d{4})")))
         << lines[first + 2].message;
 }
 
@@ -126,8 +131,10 @@ TEST(Startup, TheLanguagePackTakesNoCommandLine) {
         const std::vector<std::string> lines = E2E::todaysLogLines();
         ASSERT_GT(lines.size(), before) << run.arguments << ": the run logs";
         EXPECT_EQ(E2E::countLogLines(lines, "CsetupApp::InitInstance", "] Slient install param error!", before),
-                  run.parameterErrors) << run.arguments;
+                  run.parameterErrors)
+            << run.arguments;
         EXPECT_EQ(E2E::countLogLines(lines, "CsetupApp::InitInstance", "] Don't support slient install", before),
-                  run.unsupported) << run.arguments;
+                  run.unsupported)
+            << run.arguments;
     }
 }

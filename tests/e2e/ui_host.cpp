@@ -78,13 +78,13 @@ protected:
         placeControl(IDC_RESTART_FINISH, 596, 396, 96, 32);
 
         HINSTANCE instance = ::GetModuleHandleW(nullptr);
-        HWND disabled = ::CreateWindowExW(0, L"BUTTON", L"Disabled", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 40, 396,
-                                          96, 32, m_hWnd, reinterpret_cast<HMENU>(kHostDisabledButton), instance, nullptr);
+        HWND disabled = ::CreateWindowExW(0, L"BUTTON", L"Disabled", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 40, 396, 96,
+                                          32, m_hWnd, reinterpret_cast<HMENU>(kHostDisabledButton), instance, nullptr);
         disabled_.SubclassWindow(disabled);
         disabled_.SetFont(Font2);
 
-        HWND check = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 40, 300, 24, 24,
-                                       m_hWnd, reinterpret_cast<HMENU>(kHostCheckBox), instance, nullptr);
+        HWND check = ::CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX, 40, 300,
+                                       24, 24, m_hWnd, reinterpret_cast<HMENU>(kHostCheckBox), instance, nullptr);
         check_.SubclassWindow(check);
         check_.SetBitmaps(IDB_CHECK_HOVER, IDB_CHECK_CHECKED, IDB_CHECK_NORMAL);
         addPictureButton(check_);
@@ -226,8 +226,8 @@ TextKind textKind(HWND control) {
     const LONG_PTR style = ::GetWindowLongPtrW(control, GWL_STYLE);
     if (_wcsicmp(className, L"Static") == 0) {
         const LONG_PTR type = style & SS_TYPEMASK;
-        const bool text = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP ||
-                          type == SS_SIMPLE;
+        const bool text =
+            type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT || type == SS_LEFTNOWORDWRAP || type == SS_SIMPLE;
         return text ? TextKind::staticText : TextKind::none;
     }
     if (_wcsicmp(className, L"Edit") == 0) return (style & ES_READONLY) ? TextKind::edit : TextKind::none;
@@ -297,7 +297,8 @@ bool drawingUnder(const std::vector<DWORD>& pixels, int width, int height, const
         return false;
     };
     const LONG top = std::max(area.top, 0L), left = std::max(area.left, 0L);
-    const LONG bottom = std::min(area.bottom, static_cast<LONG>(height)), right = std::min(area.right, static_cast<LONG>(width));
+    const LONG bottom = std::min(area.bottom, static_cast<LONG>(height)),
+               right = std::min(area.right, static_cast<LONG>(width));
     if (top >= bottom || left >= right) return false;
     const DWORD first = pixels[static_cast<size_t>(top) * width + left];
     for (LONG y = top; y < bottom; ++y)

@@ -84,11 +84,11 @@ TEST(Placement, CentredOnDesktopFirstThenOverThePreviousPageClampedAtZero) {
         RECT last;
         POINT expected;
     } cases[] = {
-        {{-1, -1, 0, 0}, {280, 284}},            // first page: centre of 1280 x 1024
-        {{100, 50, 820, 506}, {100, 50}},        // same size: same place
-        {{300, 300, 660, 500}, {120, 172}},      // a 720 x 456 page over a message box
-        {{-300, -200, 420, 256}, {0, 0}},        // dragged past the top left: clamped
-        {{-10, 500, 710, 956}, {0, 500}},        // only one axis clamped
+        {{-1, -1, 0, 0}, {280, 284}},        // first page: centre of 1280 x 1024
+        {{100, 50, 820, 506}, {100, 50}},    // same size: same place
+        {{300, 300, 660, 500}, {120, 172}},  // a 720 x 456 page over a message box
+        {{-300, -200, 420, 256}, {0, 0}},    // dragged past the top left: clamped
+        {{-10, 500, 710, 956}, {0, 500}},    // only one axis clamped
     };
     for (const Case& c : cases) {
         POINT p = pagePosition(c.last, SIZE{1280, 1024}, SIZE{720, 456});
@@ -131,7 +131,7 @@ TEST(Controls, TextButtonColoursByModeAndState) {
     struct Case {
         int mode, state;
         COLORREF colour;
-    } cases[] = {{0, 0, RGB(30, 144, 255)}, {0, 1, RGB(30, 144, 255)}, {0, 2, RGB(53, 115, 200)},
+    } cases[] = {{0, 0, RGB(30, 144, 255)}, {0, 1, RGB(30, 144, 255)},  {0, 2, RGB(53, 115, 200)},
                  {0, 3, RGB(59, 92, 137)},  {1, 0, RGB(178, 178, 178)}, {1, 1, RGB(255, 255, 255)},
                  {1, 2, RGB(53, 115, 200)}, {1, 3, RGB(59, 92, 137)}};
     for (const Case& c : cases) EXPECT_EQ(myTextButtonColour(c.mode, c.state), c.colour) << c.mode << " " << c.state;
@@ -144,11 +144,16 @@ TEST(Controls, PictureButtonImageChoice) {
         bool pressed, hover, disabled, checked, has4, has5;
         int image;
     } cases[] = {
-        {K::push, false, false, false, false, false, false, 3}, {K::push, false, true, false, false, false, false, 1},
-        {K::push, true, true, false, false, false, false, 2},   {K::push, true, true, true, false, false, false, 3},
-        {K::checkBox, false, false, false, true, true, true, 2}, {K::checkBox, false, false, true, true, true, true, 5},
-        {K::checkBox, false, false, true, true, true, false, 2}, {K::checkBox, false, false, true, false, true, true, 4},
-        {K::checkBox, false, true, true, false, false, false, 3}, {K::radio, false, true, false, false, false, false, 1},
+        {K::push, false, false, false, false, false, false, 3},
+        {K::push, false, true, false, false, false, false, 1},
+        {K::push, true, true, false, false, false, false, 2},
+        {K::push, true, true, true, false, false, false, 3},
+        {K::checkBox, false, false, false, true, true, true, 2},
+        {K::checkBox, false, false, true, true, true, true, 5},
+        {K::checkBox, false, false, true, true, true, false, 2},
+        {K::checkBox, false, false, true, false, true, true, 4},
+        {K::checkBox, false, true, true, false, false, false, 3},
+        {K::radio, false, true, false, false, false, false, 1},
         {K::radio, false, false, false, false, false, false, 3},
     };
     for (const Case& c : cases)
@@ -182,9 +187,9 @@ TEST(Controls, PortTextRules) {
     struct Case {
         const wchar_t* text;
         bool valid;
-    } cases[] = {{L"8080", true}, {L"12345", true}, {L"65535", true}, {L"1", true},    {L"65536", false},
-                 {L"123456", false}, {L"0", false},  {L"080", false},  {L"", false},    {L"8a", false},
-                 {L"-1", false},   {L" 80", false}};
+    } cases[] = {{L"8080", true},   {L"12345", true},   {L"65535", true}, {L"1", true},
+                 {L"65536", false}, {L"123456", false}, {L"0", false},    {L"080", false},
+                 {L"", false},      {L"8a", false},     {L"-1", false},   {L" 80", false}};
     for (const Case& c : cases) EXPECT_EQ(isValidPortText(c.text), c.valid) << Base::toNarrow(c.text);
 }
 
@@ -423,7 +428,8 @@ struct TakenPort {
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         int length = sizeof(address);
-        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(listener, 1) != 0) return;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || listen(listener, 1) != 0)
+            return;
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
         client = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
         if (connect(client, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) return;
@@ -554,7 +560,8 @@ TEST(RestartDialog, RestartsOnlyWhenChosen) {
         EXPECT_EQ(E2E::checkState(host.window, IDC_RESTART_NOW_RADIO), BST_CHECKED);
         EXPECT_EQ(E2E::checkState(host.window, IDC_RESTART_LATER_RADIO), BST_UNCHECKED);
         E2E::clickControl(host.window, IDC_RESTART_LATER_RADIO);
-        EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(host.window, IDC_RESTART_LATER_RADIO) == BST_CHECKED; }));
+        EXPECT_TRUE(
+            E2E::waitUntil([&] { return E2E::checkState(host.window, IDC_RESTART_LATER_RADIO) == BST_CHECKED; }));
         EXPECT_EQ(E2E::checkState(host.window, IDC_RESTART_NOW_RADIO), BST_UNCHECKED);
         E2E::clickControl(host.window, IDC_RESTART_FINISH);
         EXPECT_EQ(host.process.waitForExit(10000), 3010u) << "done, the restart is still needed";
@@ -565,7 +572,8 @@ TEST(RestartDialog, RestartsOnlyWhenChosen) {
         ASSERT_NE(host.window, nullptr);
         E2E::clickControl(host.window, IDC_RESTART_LATER_RADIO);
         E2E::clickControl(host.window, IDC_RESTART_NOW_RADIO);
-        EXPECT_TRUE(E2E::waitUntil([&] { return E2E::checkState(host.window, IDC_RESTART_LATER_RADIO) == BST_UNCHECKED; }));
+        EXPECT_TRUE(
+            E2E::waitUntil([&] { return E2E::checkState(host.window, IDC_RESTART_LATER_RADIO) == BST_UNCHECKED; }));
         E2E::clickControl(host.window, IDC_RESTART_FINISH);
         EXPECT_TRUE(E2E::waitUntil([&] { return std::ifstream(commandFile).good(); }));
         EXPECT_EQ(TestSupport::readFile(commandFile), "\"" + Base::systemProgram("cmd") + "\" /c \"\"" +
@@ -589,9 +597,15 @@ TEST(Screens, EveryDialogOfTheWizardFrameworkInTheUsersLanguage) {
         {"tip_long", "--tip key:uninstallfinishtip", kMessageBox, IDC_MESSAGE_TEXT, {84, 22, 340, 134}},
         {"tip_waiting", "--wait key:cancelinstalltip", kMessageBox, IDC_WAITING_TEXT, {84, 88, 340, 112}},
         {"tip_certain", "--certain key:uninstalltip", kMessageBox, IDOK, {84, 22, 340, 134}},
-        {"restart_install", "--restart 0 --command-file C:\\\\unused.txt", kFullPage, IDC_RESTART_FINISH,
+        {"restart_install",
+         "--restart 0 --command-file C:\\\\unused.txt",
+         kFullPage,
+         IDC_RESTART_FINISH,
          {130, 100, 630, 325}},
-        {"restart_uninstall", "--restart 1 --command-file C:\\\\unused.txt", kFullPage, IDC_RESTART_FINISH,
+        {"restart_uninstall",
+         "--restart 1 --command-file C:\\\\unused.txt",
+         kFullPage,
+         IDC_RESTART_FINISH,
          {130, 100, 630, 325}},
         {"port", "--port 8080", kPortDialog, IDC_PORT_EDIT, {20, 36, 332, 60}},
     };
@@ -608,8 +622,9 @@ TEST(Screens, EveryDialogOfTheWizardFrameworkInTheUsersLanguage) {
         const auto textDrawn = [&] {
             E2E::Image image = E2E::captureClient(host.window);
             if (image.empty()) return false;
-            E2E::Image text = E2E::crop(image, shot.textArea.left, shot.textArea.top,
-                                        shot.textArea.right - shot.textArea.left, shot.textArea.bottom - shot.textArea.top);
+            E2E::Image text =
+                E2E::crop(image, shot.textArea.left, shot.textArea.top, shot.textArea.right - shot.textArea.left,
+                          shot.textArea.bottom - shot.textArea.top);
             return countPixels(text, [](uint32_t p) {
                        int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
                        return r > 120 && g > 120 && b > 120;

@@ -211,7 +211,8 @@ TEST_F(AdsProduct, UpgradeFailuresAreToldAndTheInstallationGoesOn) {
         createBrokenService(kService);
         CommandRunner runner(CommandRunner::skipKills);
         CADSComponent(1, site.root, context(true, false, "1.05.000")).installed();
-        EXPECT_EQ(tips_, std::vector<std::wstring>{L"Failed to start the database service. The data cannot be upgraded."});
+        EXPECT_EQ(tips_,
+                  std::vector<std::wstring>{L"Failed to start the database service. The data cannot be upgraded."});
         EXPECT_TRUE(runner.matching("DBUpgradeTool.exe").empty()) << "no tool against a stopped database";
     }
 }

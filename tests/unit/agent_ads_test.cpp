@@ -25,8 +25,9 @@ TEST(AdsAgent, FreshInstallationMarksTheAgentAsAdsNode) {
     // What the agent's archive brings.
     Base::createDirectories(agent);
     Base::createDirectories(gui);
-    writeFile(agent + "\\ComponentDetail.config",
-              "<ComponentDetail>\n    <ADSNodeType>1</ADSNodeType>\n    <ServerType>SYS</ServerType>\n</ComponentDetail>\n");
+    writeFile(
+        agent + "\\ComponentDetail.config",
+        "<ComponentDetail>\n    <ADSNodeType>1</ADSNodeType>\n    <ServerType>SYS</ServerType>\n</ComponentDetail>\n");
     writeFile(gui + "\\Setup.xml", "<Setup><LanguageActive><Value>0</Value></LanguageActive></Setup>");
     writeFile(agent + "\\install.bat", "@echo off\r\necho agent> \"%~dp0ran.txt\"\r\n");
     writeFile(gui + "\\install.bat", "@echo off\r\necho gui> \"%~dp0ran.txt\"\r\n");
@@ -39,5 +40,6 @@ TEST(AdsAgent, FreshInstallationMarksTheAgentAsAdsNode) {
     EXPECT_NE(readFile(gui + "\\Setup.xml").find("<Value>1</Value>"), std::string::npos);
     EXPECT_TRUE(Base::pathExists(agent + "\\ran.txt"));
     EXPECT_TRUE(Base::pathExists(gui + "\\ran.txt"));
-    EXPECT_NE(readFile(agent + "\\maintain\\DefaultCert\\A-server").find("test certificate A-server"), std::string::npos);
+    EXPECT_NE(readFile(agent + "\\maintain\\DefaultCert\\A-server").find("test certificate A-server"),
+              std::string::npos);
 }

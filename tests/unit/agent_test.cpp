@@ -46,7 +46,8 @@ void setBinary(const std::string& name, const std::string& binary) {
     UniqueServiceHandle service(OpenServiceW(manager.get(), Base::toWide(name).c_str(), SERVICE_CHANGE_CONFIG));
     ASSERT_TRUE(service);
     ASSERT_TRUE(ChangeServiceConfigW(service.get(), SERVICE_NO_CHANGE, SERVICE_NO_CHANGE, SERVICE_NO_CHANGE,
-                                     Base::toWide(binary).c_str(), nullptr, nullptr, nullptr, nullptr, nullptr, nullptr));
+                                     Base::toWide(binary).c_str(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                     nullptr));
 }
 
 DWORD state(const std::string& name) {
@@ -144,7 +145,8 @@ TEST_F(WatchdogAgent, InterfaceOpensOnlyWhereProductAndDeploymentCallForIt) {
         int installMode;
         bool opens;
     } rows[] = {
-        {true, false, 0, true}, {false, true, 0, true}, {false, false, 0, false}, {true, true, 1, false}, {true, false, 2, false},
+        {true, false, 0, true}, {false, true, 0, true},  {false, false, 0, false},
+        {true, true, 1, false}, {true, false, 2, false},
     };
     for (const Row& row : rows) {
         std::vector<CComponentImp::Command> commands;
@@ -157,8 +159,9 @@ TEST_F(WatchdogAgent, InterfaceOpensOnlyWhereProductAndDeploymentCallForIt) {
         ASSERT_EQ(commands.size(), row.opens ? 1u : 0u) << row.serverSelected << row.streamSelected << row.installMode;
         if (row.opens) {
             EXPECT_FALSE(commands[0].waits);
-            EXPECT_EQ(commands[0].parameters, "\"" + Base::systemProgram("cmd") +
-                                                  "\" /c \"\"C:\\Zel/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe\"\"");
+            EXPECT_EQ(commands[0].parameters,
+                      "\"" + Base::systemProgram("cmd") +
+                          "\" /c \"\"C:\\Zel/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe\"\"");
         }
     }
 }
@@ -183,7 +186,8 @@ TEST_F(WatchdogAgent, ServiceStepReplacesOnlyTheOldLayoutsServiceFiles) {
         EXPECT_EQ(Base::pathExists(services + "External Device Server.config"), !row.oldFilesGo) << row.previous;
         EXPECT_EQ(Base::pathExists(services + "iQVS STREAM.config"), !row.oldFilesGo) << row.previous;
         EXPECT_TRUE(Base::pathExists(services + "Custom.config"));
-        for (int waited = 0; waited < 5000 && Base::pathExists(agentDir(root) + "\\Services_Pro"); waited += 50) Sleep(50);
+        for (int waited = 0; waited < 5000 && Base::pathExists(agentDir(root) + "\\Services_Pro"); waited += 50)
+            Sleep(50);
         EXPECT_FALSE(Base::pathExists(agentDir(root) + "\\Services_Pro"));
         CServerManager::instance().stopService(kAgent);
     }
@@ -213,7 +217,8 @@ TEST_F(WatchdogAgent, SupervisedListFollowsTheInstalledModules) {
     const std::string detail = readFile(agent + "\\ComponentDetail.config");
     EXPECT_NE(detail.find("<ServerType>SYS</ServerType>"), std::string::npos) << detail;
     EXPECT_NE(detail.find("<Component Id=\"3\" Name=\"SYS\" Path=\"" + root + "\\ZOR Servers\\SYS\">"),
-              std::string::npos) << detail;
+              std::string::npos)
+        << detail;
     EXPECT_NE(detail.find("<Service>SYS</Service>"), std::string::npos) << detail;
     EXPECT_EQ(detail.find("Id=\"8\""), std::string::npos) << "the old list is replaced: " << detail;
     EXPECT_EQ(detail.find("SWMS"), std::string::npos) << detail;

@@ -16,7 +16,7 @@ namespace {
 // and no quoting prevents it (Wine's cmd also drops an undefined %name%, where Windows keeps it).
 // Paths with "%" are refused before they reach a command line; the builder's texts keep them as they are.
 const std::string kHostile[] = {"Z Dir", "Program Files (x86)", "a&b", "c^d", "p (1) & q ^ r"};
-}
+}  // namespace
 
 TEST(CommandLineBuilder, QuotesEveryArgumentByOneRule) {
     struct Row {

@@ -76,14 +76,17 @@ TEST(ComponentPrimitives, HandOverTheirExactCommandLines) {
     const std::vector<Row> rows = {
         {"CopyFileByCmd", [&] { CComponentImp::CopyFileByCmd(s, d); }, false, cmd,
          line + "/c copy /y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
-        {"DeleteFileByCmd", [&] { CComponentImp::DeleteFileByCmd(s); }, false, cmd, line + "/c del /q \"C:\\src dir\\a.txt\""},
+        {"DeleteFileByCmd", [&] { CComponentImp::DeleteFileByCmd(s); }, false, cmd,
+         line + "/c del /q \"C:\\src dir\\a.txt\""},
         {"MoveFileByCmd", [&] { CComponentImp::MoveFileByCmd(s, d); }, false, cmd,
          line + "/c move /Y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
-        {"DeleteDirByCmd", [&] { CComponentImp::DeleteDirByCmd("C:\\x y"); }, false, cmd, line + "/c rd /s/q \"C:\\x y\""},
+        {"DeleteDirByCmd", [&] { CComponentImp::DeleteDirByCmd("C:\\x y"); }, false, cmd,
+         line + "/c rd /s/q \"C:\\x y\""},
         {"CopyDirByCmd", [&] { CComponentImp::CopyDirByCmd("C:\\a", "C:\\b c"); }, false, cmd,
          line + "/c \"" + xcopy + " /E /Y /I \"C:\\a\" \"C:\\b c\"\""},
         {"DeleteDirAndWait", [&] { CComponentImp::DeleteDirAndWait("C:\\x y"); }, true, cmd, "/c rd /s/q \"C:\\x y\""},
-        {"DeleteFileAndWait", [&] { CComponentImp::DeleteFileAndWait(s); }, true, cmd, "/c del /q \"C:\\src dir\\a.txt\""},
+        {"DeleteFileAndWait", [&] { CComponentImp::DeleteFileAndWait(s); }, true, cmd,
+         "/c del /q \"C:\\src dir\\a.txt\""},
         {"CopyFileAndWait", [&] { CComponentImp::CopyFileAndWait(s, d); }, true, cmd,
          "/c copy /y \"C:\\src dir\\a.txt\" \"D:\\dst\\b.txt\""},
         {"CopyDirAndWait", [&] { CComponentImp::CopyDirAndWait("xcopy /E /Y /I", "C:\\a", "C:\\b"); }, true, cmd,
@@ -93,8 +96,9 @@ TEST(ComponentPrimitives, HandOverTheirExactCommandLines) {
          "/c x.bat \"C:\\e f\""},
         {"RunCommand, quoted script", [&] { CComponentImp::RunCommand("\"C:\\P (x86)\\pre.bat\"", ""); }, true, cmd,
          "/c \"\"C:\\P (x86)\\pre.bat\"\""},
-        {"RunScriptInDir, empty argument", [&] { CComponentImp::RunScriptInDir("install.bat", "ignored", "C:\\m d", ""); },
-         true, cmd, "/c cd /d \"C:\\m d\" && .\\install.bat \"\""},
+        {"RunScriptInDir, empty argument",
+         [&] { CComponentImp::RunScriptInDir("install.bat", "ignored", "C:\\m d", ""); }, true, cmd,
+         "/c cd /d \"C:\\m d\" && .\\install.bat \"\""},
         {"RunScriptInDir, argument", [&] { CComponentImp::RunScriptInDir("install.bat", "", "C:\\m", "KPS"); }, true,
          cmd, "/c cd /d \"C:\\m\" && .\\install.bat \"KPS\""},
         {"RunScriptWithPath", [&] { CComponentImp::RunScriptWithPath("C:\\m", "set.bat", "C:\\p q"); }, true, cmd,
@@ -121,11 +125,9 @@ TEST(ComponentPrimitives, QuotePathAddsOrStripsOnlyAnEnclosingPair) {
         bool add;
         std::string out;
     } rows[] = {
-        {"C:\\a b", true, "\"C:\\a b\""},
-        {"\"C:\\a b\"", false, "C:\\a b"},
+        {"C:\\a b", true, "\"C:\\a b\""},  {"\"C:\\a b\"", false, "C:\\a b"},
         {"\"C:\\a b", false, "\"C:\\a b"},  // only a leading quote: unchanged
-        {"C:\\a b\"", false, "C:\\a b\""},
-        {"\"", false, "\""},
+        {"C:\\a b\"", false, "C:\\a b\""}, {"\"", false, "\""},
     };
     for (const Row& row : rows) {
         std::string text = row.in;
@@ -216,7 +218,8 @@ TEST(PayloadHelpers, APlantedHelperIsReplacedBeforeItRuns) {
     writeFile(Base::tempDir() + "killprocess.bat", "@echo off\r\necho planted> \"" + marker + "\"\r\n");
     CComponent(8, root, context(false, false, "1.7.0")).KillProcessByName("\"nothing.exe\"", root + "\\nothing.exe");
     EXPECT_FALSE(Base::pathExists(marker)) << "the planted script ran";
-    EXPECT_NE(readFile(Base::tempDir() + "killprocess.bat").find("rem killprocess.bat \"image.exe\""), std::string::npos);
+    EXPECT_NE(readFile(Base::tempDir() + "killprocess.bat").find("rem killprocess.bat \"image.exe\""),
+              std::string::npos);
 }
 
 // A helper that could not be written is not run: whatever lies there under its name is not ours.
@@ -253,7 +256,8 @@ TEST(PayloadHelpers, ThreadsShareOneWrittenHelper) {
     for (const std::string& file : files)
         threads.emplace_back([file] { CComponentImp::SetXmlAttribute(file, "", "//config//web", "https_enable"); });
     for (std::thread& thread : threads) thread.join();
-    for (const std::string& file : files) EXPECT_NE(readFile(file).find("https_enable=\"1\""), std::string::npos) << file;
+    for (const std::string& file : files)
+        EXPECT_NE(readFile(file).find("https_enable=\"1\""), std::string::npos) << file;
 }
 
 TEST(ComponentPrimitives, CreateServerMakesTheSetAndReusesItsFolder) {
@@ -328,7 +332,8 @@ TEST(ComponentModel, RemovalLogsAFolderThatStays) {
 TEST(ClientComponent, RepairRunsTheHighDpiScriptUnderProgramFilesX86) {
     const std::string root = makeScratchDir("Program Files (x86)") + "\\Zelvanthor";
     Base::createDirectories(root + "\\Client");
-    writeFile(root + "\\Client\\HighDpiUnaware.bat", "@echo off\r\necho HighDpiUnaware>\"%~dp0HighDpiUnaware.done\"\r\n");
+    writeFile(root + "\\Client\\HighDpiUnaware.bat",
+              "@echo off\r\necho HighDpiUnaware>\"%~dp0HighDpiUnaware.done\"\r\n");
     CComponent(101, root, context(false, true, "1.7.0")).installing();
     EXPECT_EQ(readFile(root + "\\Client\\HighDpiUnaware.done"), "HighDpiUnaware\r\n");
 }

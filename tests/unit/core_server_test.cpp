@@ -83,8 +83,8 @@ TEST_F(CoreServers, ZorKeepsWhatEachVersionCanKeep) {
         const std::string cert = zor + "\\maintain\\DefaultCert\\";
         put(cert + "A-server", "old A-server");
         put(zor + "\\maintain\\Storage.xml", storageXml("old"));
-        for (const char* file : {"\\QxNetSDKCom\\libeay32.dll", "\\QxNetSDKCom\\ssleay32.dll", "\\D3DCompiler_43.dll",
-                                 "\\d3dx9_43.dll"})
+        for (const char* file :
+             {"\\QxNetSDKCom\\libeay32.dll", "\\QxNetSDKCom\\ssleay32.dll", "\\D3DCompiler_43.dll", "\\d3dx9_43.dll"})
             put(zor + file, "x");
         CommandRunner runner;
         CComponent component(2, root, context(row.road.upgrade, row.road.repair, row.road.previous));
@@ -247,7 +247,8 @@ TEST_F(CoreServers, KpsKeepsItsFilesAfter101) {
         if (row.kept) {
             EXPECT_EQ(readFile(kps + "cert\\server.pem"), "old pem");
         } else {
-            EXPECT_TRUE(isNewCertificate(kps + "cert\\server.pem", "A-server", "KPS")) << readFile(kps + "cert\\server.pem");
+            EXPECT_TRUE(isNewCertificate(kps + "cert\\server.pem", "A-server", "KPS"))
+                << readFile(kps + "cert\\server.pem");
         }
         EXPECT_FALSE(exists(kps + "cert\\server_bak.pem"));
         EXPECT_EQ(runner.matching("install.bat"), std::vector<std::string>{installScriptCall(kps, "KPS")});
@@ -296,8 +297,9 @@ TEST_F(CoreServers, ZorMakesWindowsTimeATimeServer) {
     // enables it runs once it is found stopped.
     for (const char* key : {configKey, ntpKey}) {
         Base::UniqueHKey handle;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, handle.put(), nullptr),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(
+            RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, handle.put(), nullptr),
+            ERROR_SUCCESS);
     }
     createStubService("w32time");
     ASSERT_TRUE(Base::CServerManager::instance().startService("w32time"));
@@ -429,7 +431,8 @@ TEST_F(CoreServers, TestPayloadsRegisterTheirServicesAndRemovalTakesThemAway) {
                       root + "\\ZOR Servers\\PostgreSQL9.6.13\\");
         }
         if (row.id == 3) {
-            EXPECT_EQ(xmlText(root + row.folder + "\\maintain\\Storage.xml", {"DatabaseData", "Path"}), "D:\\PG Data new");
+            EXPECT_EQ(xmlText(root + row.folder + "\\maintain\\Storage.xml", {"DatabaseData", "Path"}),
+                      "D:\\PG Data new");
             EXPECT_EQ(xmlText(root + row.folder + "\\Storage.xml", {"DatabaseData", "Path"}), "D:\\PG Data new");
         }
         if (row.id == 4) {

@@ -63,8 +63,8 @@ DWORD runCrashingChild(const std::wstring& homePathEntry, const wchar_t* crash =
     STARTUPINFOW startup = {};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                        &environment[0], nullptr, &startup, &info))
+    if (!CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT, &environment[0],
+                        nullptr, &startup, &info))
         return 0;
     Base::UniqueHandle process(info.hProcess), thread(info.hThread);
     if (WaitForSingleObject(process.get(), kChildTimeoutMs) != WAIT_OBJECT_0) {

@@ -170,8 +170,8 @@ TEST_F(Database, InitialisationRunsOnlyForANewDatabaseOfTheSelectedPlatform) {
 TEST_F(Database, ADataFolderThatIsTheTemplateKeepsItsFiles) {
     const std::string root = makeScratchDir("db self");
     const std::string home = root + "\\ZOR Servers\\PostgreSQL9.6.13\\";
-    for (const std::string& data : {home + "data", home + "DATA\\", root + "/ZOR Servers/PostgreSQL9.6.13/data",
-                                    home + "data\\inner"}) {
+    for (const std::string& data :
+         {home + "data", home + "DATA\\", root + "/ZOR Servers/PostgreSQL9.6.13/data", home + "data\\inner"}) {
         SCOPED_TRACE(data);
         removeService(kService);
         SetUp::CInstallOptions::instance().setDatabasePath(data);
@@ -199,7 +199,8 @@ TEST_F(Database, ADatabaseThatDoesNotStartIsToldAndAbortsTheJob) {
     engine.clearFailureForTesting();
     EXPECT_EQ(aborts_, 1);
     EXPECT_TRUE(runner.commands().empty()) << "no database to create";
-    const std::vector<std::string> starts = logMessages("Base::CServerManager::startService", "start database server failed...");
+    const std::vector<std::string> starts =
+        logMessages("Base::CServerManager::startService", "start database server failed...");
     size_t attempts = 0;
     for (size_t i = startsBefore; i < starts.size(); ++i) attempts += starts[i] == "start PostgreSQL service";
     EXPECT_EQ(attempts, 10u);
@@ -222,7 +223,7 @@ TEST_F(Database, DeploymentKindIsRestoredOnlyAfterASameVersionRunOfThePlatform) 
         const char* setupInstallType;
         const char* installType;
     } rows[] = {
-        {2, true, 1, "1", "0"},  {2, true, 2, "0", "2"},  {2, true, 0, "0", "0"},
+        {2, true, 1, "1", "0"},  {2, true, 2, "0", "2"}, {2, true, 0, "0", "0"},
         {2, false, 1, "0", "0"}, {1, true, 1, "0", "0"}, {3, true, 2, "0", "0"},
     };
     for (const Row& row : rows) {

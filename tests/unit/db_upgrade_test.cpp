@@ -67,7 +67,8 @@ std::string request(const std::string& version, const std::string& marker) {
     return "<UpgradeSetup><UpgradeFrom><Version>1.04.000</Version></UpgradeFrom><UpgradeTo><Version>" + version +
            "</Version></UpgradeTo><DataBaseVersion><DstVer>9.6.13</DstVer></DataBaseVersion><UpgradeInfo>"
            "<DstDBMSPath></DstDBMSPath><DstDataPath>D:\\earlier data</DstDataPath></UpgradeInfo><ZORPath></ZORPath>"
-           "<HotStandy>0</HotStandy><Marker>" + marker + "</Marker></UpgradeSetup>";
+           "<HotStandy>0</HotStandy><Marker>" +
+           marker + "</Marker></UpgradeSetup>";
 }
 
 // Tips go to stderr too, where the end of a run that the upgrade ended can be read.
@@ -122,17 +123,26 @@ TEST_F(DatabaseUpgrade, ASuccessfulUpgradeStopsTheServersRunsTheToolAndTakesItsD
         EXPECT_FALSE(exists(site.home + "data")) << "the template of the new database program is not needed";
 
         const std::vector<std::string> stops = logMessages("Base::CServerManager::stopService", "stop ADS service");
-        const std::vector<std::string> expected = {
-            std::string("stop ") + row.agentService + " service", "stop ZOR service", "stop nginx service",
-            "stop Zelvanthor Professional STREAM service", "stop Zelvanthor STREAM service",
-            "stop 3rd Party Device Access Gateway service", "stop KPS service", "stop SWMS service",
-            "stop ZDSPServer service", "stop SYS service", "stop ADS service"};
+        const std::vector<std::string> expected = {std::string("stop ") + row.agentService + " service",
+                                                   "stop ZOR service",
+                                                   "stop nginx service",
+                                                   "stop Zelvanthor Professional STREAM service",
+                                                   "stop Zelvanthor STREAM service",
+                                                   "stop 3rd Party Device Access Gateway service",
+                                                   "stop KPS service",
+                                                   "stop SWMS service",
+                                                   "stop ZDSPServer service",
+                                                   "stop SYS service",
+                                                   "stop ADS service"};
         EXPECT_EQ(std::vector<std::string>(stops.begin() + static_cast<long>(stopsBefore), stops.end()), expected);
         const std::vector<std::string> kills = runner.matching("killprocess.bat");
-        const char* images[] = {"TendAgent.exe", "wds.exe", "SYS.exe", "CrashServerDamon.exe",
-                                "ADS.exe", "CrashServerDamon.exe", "ZOR.exe", "CrashServerDamon.exe"};
+        const char* images[] = {"TendAgent.exe", "wds.exe",
+                                "SYS.exe",       "CrashServerDamon.exe",
+                                "ADS.exe",       "CrashServerDamon.exe",
+                                "ZOR.exe",       "CrashServerDamon.exe"};
         ASSERT_EQ(kills.size(), 8u);
-        for (size_t i = 0; i < 8; ++i) EXPECT_NE(kills[i].find(std::string("\"") + images[i] + "\""), std::string::npos) << i;
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_NE(kills[i].find(std::string("\"") + images[i] + "\""), std::string::npos) << i;
         EXPECT_NE(kills[2].find(site.root + "\\ZOR Servers\\SYS\\SYS.exe"), std::string::npos);
         removeService(kService);
     }
@@ -158,7 +168,8 @@ TEST_F(DatabaseUpgrade, TheDataFolderTheToolHandsBackBecomesTheInstallations) {
 }
 
 // Every code the tool reports for a failure, and one it does not document.
-class UpgradeFailure : public DatabaseUpgrade, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+class UpgradeFailure : public DatabaseUpgrade,
+                       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 // The failure the engine keeps for the end of the run, after the recipe returned: a worker thread
 // never ends the process (nor shows the text) itself.
@@ -190,10 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(std::make_pair("1", "Configuration file error."), std::make_pair("2", "Database operation failed."),
                     std::make_pair("3", "Database connection exception."),
                     std::make_pair("4", "This version is not supported to upgrade."),
-                    std::make_pair("5", "Database version verification failed. Please check the versions in the "
-                                        "configuration file, including the current version and the version upgraded to."),
+                    std::make_pair("5",
+                                   "Database version verification failed. Please check the versions in the "
+                                   "configuration file, including the current version and the version upgraded to."),
                     std::make_pair("6", "Database version upgrade failed, please reinstall "),
-                    std::make_pair("7", "Insufficient disk space "), std::make_pair("12", "Upgrading database failed.")));
+                    std::make_pair("7", "Insufficient disk space "),
+                    std::make_pair("12", "Upgrading database failed.")));
 
 TEST_F(DatabaseUpgrade, AMissingResultStopsTheJob) {
     Site site(sharedDir("upgrade without result"));
@@ -276,7 +289,8 @@ TEST_F(DatabaseUpgrade, RolesAndUsersThatFailedAreShownAfterTheUpgrade) {
         const char* users;
         const wchar_t* message;
     } rows[] = {
-        {"auditor,viewer", "", L"The following role(s) upgrading failed:\nauditor,viewer.\nUpgrading database completed."},
+        {"auditor,viewer", "",
+         L"The following role(s) upgrading failed:\nauditor,viewer.\nUpgrading database completed."},
         {"", "alice", L"The following user(s) upgrading failed:\nalice.\nUpgrading database completed."},
         {"auditor", "alice,bob",
          L"The following role(s) upgrading failed:\nauditor.\nThe following user(s) upgrading failed:\nalice,bob.\n"

@@ -65,7 +65,8 @@ TEST(CopyCheck, MissingDifferentAndUnreadableFilesAreNamed) {
         {"nested folder missing",
          [](const std::string& t) { (void)Base::deletePath(t + "\\plugins", false); },
          {"plugins\\language\\MultiLanguage.ini"}},
-        {"target missing", [](const std::string& t) { (void)Base::deletePath(t, false); },
+        {"target missing",
+         [](const std::string& t) { (void)Base::deletePath(t, false); },
          {"a.ts", "empty.ts", "plugins\\language\\MultiLanguage.ini"}},
     };
     for (const Case& c : cases) {
@@ -116,7 +117,8 @@ TEST(LanguageDeployment, AFolderWithAFileHeldOpenIsReportedAndTheRestIsDeployed)
         ASSERT_TRUE(held);
         EXPECT_EQ(runJob(), std::vector<std::string>{translations});
         EXPECT_TRUE(Base::filesNotCopied(unpacked + "\\Client\\RemoteConfigTranslations",
-                                         client + "\\Client\\RemoteConfig\\translations").empty());
+                                         client + "\\Client\\RemoteConfig\\translations")
+                        .empty());
         EXPECT_TRUE(Base::filesNotCopied(unpacked + "\\Client\\MultiLanguagePlugin", client + "\\Client").empty());
     }
     EXPECT_EQ(readFile(translations + "\\client_en_US.ts"), "in use");

@@ -37,8 +37,9 @@ TEST(Resources, WritingAgainOverwritesTheFile) {
     EXPECT_EQ(first.substr(0, 2), "7z");
     Base::CFileUtils::liberateFileToTargetDir(target, kSampleArchiveId, "ZIP");
     EXPECT_EQ(readFile(target), first);
-    EXPECT_GE(waitForProcessLogLines("create file '" + target + "', write size [" + std::to_string(first.size()) + "]", 2),
-              2);
+    EXPECT_GE(
+        waitForProcessLogLines("create file '" + target + "', write size [" + std::to_string(first.size()) + "]", 2),
+        2);
 }
 
 // The bytes are read from the image file at the resource's place, whether the image was started,
@@ -85,8 +86,8 @@ TEST(Resources, ACopyForLaterReadersIsInPlaceAndItsWaitIsTakenBeforeTheyRead) {
     Base::awaitTempCopies();
     EXPECT_GE(std::chrono::steady_clock::now() - beforeLast, std::chrono::milliseconds(100))
         << "the wait after the last copy was not taken";
-    EXPECT_GE(waitForProcessLogLines("create file '" + copy + "', write size [" + std::to_string(bytes.size()) + "]", 2),
-              2);
+    EXPECT_GE(
+        waitForProcessLogLines("create file '" + copy + "', write size [" + std::to_string(bytes.size()) + "]", 2), 2);
 }
 
 TEST(Archiver, UnpacksWithFullPathsAndOverwrites) {

@@ -30,8 +30,10 @@ int logLines(const std::string& name, const std::string& word) {
     GetLocalTime(&now);
     SetUp::CInstallLog& log = SetUp::CInstallLog::instance();
     int count = 0;
-    for (const std::string& line : TestSupport::splitLines(TestSupport::readFile(log.directory() + "/" + SetUp::CInstallLog::fileNameFor(now)))) {
-        bool ends = line.size() >= word.size() + 2 && line.compare(line.size() - word.size() - 2, std::string::npos, "] " + word) == 0;
+    for (const std::string& line :
+         TestSupport::splitLines(TestSupport::readFile(log.directory() + "/" + SetUp::CInstallLog::fileNameFor(now)))) {
+        bool ends = line.size() >= word.size() + 2 &&
+                    line.compare(line.size() - word.size() - 2, std::string::npos, "] " + word) == 0;
         if (line.find("[" + name + "]") != std::string::npos && (word.empty() || ends)) ++count;
     }
     return count;
@@ -87,41 +89,47 @@ struct CheckCase {
     const char* product;  // configuration word
     int brand;
     Machine machine;
-    const char* logWord;   // nullptr: no conflict
+    const char* logWord;  // nullptr: no conflict
     const wchar_t* message;
 };
 
 const char* logNameOf(Check check) {
     switch (check) {
-    case Check::FULL: return "CsetupApp::CheckFULL";
-    case Check::ADS: return "CsetupApp::CheckADS";
-    case Check::SAC: return "CsetupApp::CheckSAC";
-    case Check::OpenAPI: return "CsetupApp::CheckOpenAPI";
-    case Check::Client: return "CsetupApp::CheckClient";
+        case Check::FULL: return "CsetupApp::CheckFULL";
+        case Check::ADS: return "CsetupApp::CheckADS";
+        case Check::SAC: return "CsetupApp::CheckSAC";
+        case Check::OpenAPI: return "CsetupApp::CheckOpenAPI";
+        case Check::Client: return "CsetupApp::CheckClient";
     }
     return "";
 }
 
 bool run(const CInstallProbes& probes, Check check, bool silent) {
     switch (check) {
-    case Check::FULL: return probes.CheckFULL(silent);
-    case Check::ADS: return probes.CheckADS(silent);
-    case Check::SAC: return probes.CheckSAC(silent);
-    case Check::OpenAPI: return probes.CheckOpenAPI(silent);
-    case Check::Client: return probes.CheckClient(silent);
+        case Check::FULL: return probes.CheckFULL(silent);
+        case Check::ADS: return probes.CheckADS(silent);
+        case Check::SAC: return probes.CheckSAC(silent);
+        case Check::OpenAPI: return probes.CheckOpenAPI(silent);
+        case Check::Client: return probes.CheckClient(silent);
     }
     return false;
 }
 
-const wchar_t* kExpress = L"You cannot install current version and Talvex Express on the same PC (server). Uninstall the Talvex Express and then install this version.";
+const wchar_t* kExpress =
+    L"You cannot install current version and Talvex Express on the same PC (server). Uninstall the Talvex Express and then install this version.";
 const wchar_t* kInstallSys = L"You cannot install Zelvanthor Professional Product on the 32-bit OS.";
 const wchar_t* kAdsSys = L"You cannot install Zelvanthor Professional ADS Service on the 32-bit OS.";
 const wchar_t* kClient64 = L"You cannot install the 64-bit client on the 32-bit OS.";
-const wchar_t* kZel = L"Zelvanthor Professional ADS product and Zelvanthor Professional product cannot be installed on the same PC (server).";
-const wchar_t* kOpenApi = L"Zelvanthor Professional ADS product and Zelvanthor Professional OpenAPI product cannot be installed on the same PC (server).";
-const wchar_t* kSac = L"Zelvanthor Professional ADS product and Zelvanthor Professional SAC product cannot be installed on the same PC (server).";
-const wchar_t* kQuillon = L"Zelvanthor Professional product and Quillon Professional product cannot be installed on the same PC (server).";
-const wchar_t* kVud = L"Zelvanthor Professional product and VUD Ovuvevoz product cannot be installed on the same PC (server).";
+const wchar_t* kZel =
+    L"Zelvanthor Professional ADS product and Zelvanthor Professional product cannot be installed on the same PC (server).";
+const wchar_t* kOpenApi =
+    L"Zelvanthor Professional ADS product and Zelvanthor Professional OpenAPI product cannot be installed on the same PC (server).";
+const wchar_t* kSac =
+    L"Zelvanthor Professional ADS product and Zelvanthor Professional SAC product cannot be installed on the same PC (server).";
+const wchar_t* kQuillon =
+    L"Zelvanthor Professional product and Quillon Professional product cannot be installed on the same PC (server).";
+const wchar_t* kVud =
+    L"Zelvanthor Professional product and VUD Ovuvevoz product cannot be installed on the same PC (server).";
 const wchar_t* kNormal = L"It cannot be installed on the same server with Zelvanthor Professional.";
 
 TEST_F(InstallChecks, ProductChecksStopAtTheFirstConflictInTheirOrder) {
@@ -130,21 +138,61 @@ TEST_F(InstallChecks, ProductChecksStopAtTheFirstConflictInTheirOrder) {
         {"small server before 32-bit", Check::FULL, "FULL", 0, {kArch32, {}, true, {}}, "Talvex installed", kExpress},
         {"32-bit system", Check::FULL, "FULL", 0, {kArch32, {2}, false, {}}, "It's not X64 system", kInstallSys},
         {"ADS before OpenAPI", Check::FULL, "FULL", 0, {kArch64, {3, 2}, false, {}}, "ADS installed", kZel},
-        {"OpenAPI", Check::FULL, "FULL", 0, {kArch64, {3, 4}, false, {}}, "OpenAPI installed",
+        {"OpenAPI",
+         Check::FULL,
+         "FULL",
+         0,
+         {kArch64, {3, 4}, false, {}},
+         "OpenAPI installed",
          L"Please install Zelvanthor Professional first and then install Zelvanthor Professional OpenAPI."},
-        {"SAC", Check::FULL, "FULL", 0, {kArch64, {4}, false, {}}, "SAC installed",
+        {"SAC",
+         Check::FULL,
+         "FULL",
+         0,
+         {kArch64, {4}, false, {}},
+         "SAC installed",
          L"Please install Zelvanthor Professional first and then install Zelvanthor Professional SAC."},
-        {"brand-2 product under brand 0", Check::FULL, "FULL", 0, {kArch64, {7}, false, {}}, "IsQuillonInstalled", kQuillon},
+        {"brand-2 product under brand 0",
+         Check::FULL,
+         "FULL",
+         0,
+         {kArch64, {7}, false, {}},
+         "IsQuillonInstalled",
+         kQuillon},
         {"own family under brand 2", Check::FULL, "FULL", 2, {kArch64, {7, 6}, false, {}}, nullptr, nullptr},
-        {"platform family under brand 0", Check::FULL, "FULL", 0, {kArch64, {11}, false, {}}, "VUDOvuvevozInstalled", kVud},
+        {"platform family under brand 0",
+         Check::FULL,
+         "FULL",
+         0,
+         {kArch64, {11}, false, {}},
+         "VUDOvuvevozInstalled",
+         kVud},
         {"platform family under brand 1", Check::FULL, "FULL", 1, {kArch64, {10}, false, {}}, nullptr, nullptr},
-        {"normal family under brand 1", Check::FULL, "FULL", 1, {kArch64, {5}, false, {}}, "IsNormalInstalled", kNormal},
-        {"brand 1 looks for its own ADS", Check::FULL, "FULL", 1, {kArch64, {2}, false, {}}, "IsNormalInstalled", kNormal},
+        {"normal family under brand 1",
+         Check::FULL,
+         "FULL",
+         1,
+         {kArch64, {5}, false, {}},
+         "IsNormalInstalled",
+         kNormal},
+        {"brand 1 looks for its own ADS",
+         Check::FULL,
+         "FULL",
+         1,
+         {kArch64, {2}, false, {}},
+         "IsNormalInstalled",
+         kNormal},
         {"brand-1 ADS", Check::FULL, "FULL", 1, {kArch64, {12}, false, {}}, "ADS installed", kZel},
         {"own products under brand 0", Check::FULL, "FULL", 0, {kArch64, {0, 1}, false, {}}, nullptr, nullptr},
         // ADS.
         {"ADS on 32-bit", Check::ADS, "ADS", 0, {kArch32, {7}, false, {}}, "It's not X64 system", kAdsSys},
-        {"brand-2 family under any brand", Check::ADS, "ADS", 2, {kArch64, {8}, false, {}}, "IsQuillonInstalled", kQuillon},
+        {"brand-2 family under any brand",
+         Check::ADS,
+         "ADS",
+         2,
+         {kArch64, {8}, false, {}},
+         "IsQuillonInstalled",
+         kQuillon},
         {"OpenAPI before SAC", Check::ADS, "ADS", 0, {kArch64, {4, 3}, false, {}}, "OpenAPI installed", kOpenApi},
         {"SAC", Check::ADS, "ADS", 0, {kArch64, {4, 0}, false, {}}, "SAC installed", kSac},
         {"platform", Check::ADS, "ADS", 0, {kArch64, {0}, false, {}}, "FULL installed", kZel},
@@ -153,7 +201,12 @@ TEST_F(InstallChecks, ProductChecksStopAtTheFirstConflictInTheirOrder) {
         {"normal family under brand 1", Check::ADS, "ADS", 1, {kArch64, {1}, false, {}}, "IsNormalInstalled", kNormal},
         {"ADS alone", Check::ADS, "ADS", 0, {kArch64, {2}, false, {}}, nullptr, nullptr},
         // SAC.
-        {"SAC on 32-bit", Check::SAC, "SAC", 0, {kArch32, {3, 2}, false, {}}, "It's not X64 system",
+        {"SAC on 32-bit",
+         Check::SAC,
+         "SAC",
+         0,
+         {kArch32, {3, 2}, false, {}},
+         "It's not X64 system",
          L"The Zelvanthor Professional SAC cannot be installed on 32-bit operating system."},
         {"brand-2 family", Check::SAC, "SAC", 0, {kArch64, {6, 2}, false, {}}, "IsQuillonInstalled", kQuillon},
         {"ADS", Check::SAC, "SAC", 0, {kArch64, {2}, false, {}}, "ADS installed", kSac},
@@ -161,27 +214,90 @@ TEST_F(InstallChecks, ProductChecksStopAtTheFirstConflictInTheirOrder) {
         {"normal family under brand 1", Check::SAC, "SAC", 1, {kArch64, {3}, false, {}}, "IsNormalInstalled", kNormal},
         {"beside OpenAPI and the platform", Check::SAC, "SAC", 0, {kArch64, {3, 0}, false, {}}, nullptr, nullptr},
         // OpenAPI.
-        {"OpenAPI on 32-bit", Check::OpenAPI, "OpenAPI", 0, {kArch32, {}, false, {}}, "It's not X64 system",
+        {"OpenAPI on 32-bit",
+         Check::OpenAPI,
+         "OpenAPI",
+         0,
+         {kArch32, {}, false, {}},
+         "It's not X64 system",
          L"The Zelvanthor Professional OpenAPI cannot be installed on 32-bit operating system."},
-        {"brand-2 family under brand 0", Check::OpenAPI, "OpenAPI", 0, {kArch64, {8}, false, {}}, "IsQuillonInstalled", kQuillon},
-        {"brand 2 reaches its own ADS", Check::OpenAPI, "OpenAPI", 2, {kArch64, {8}, false, {}}, "ADS installed", kOpenApi},
+        {"brand-2 family under brand 0",
+         Check::OpenAPI,
+         "OpenAPI",
+         0,
+         {kArch64, {8}, false, {}},
+         "IsQuillonInstalled",
+         kQuillon},
+        {"brand 2 reaches its own ADS",
+         Check::OpenAPI,
+         "OpenAPI",
+         2,
+         {kArch64, {8}, false, {}},
+         "ADS installed",
+         kOpenApi},
         {"ADS", Check::OpenAPI, "OpenAPI", 0, {kArch64, {2}, false, {}}, "ADS installed", kOpenApi},
-        {"streaming-only platform", Check::OpenAPI, "OpenAPI", 0, {kArch64, {0}, false, {kCurrentStream}}, "SMS installed",
+        {"streaming-only platform",
+         Check::OpenAPI,
+         "OpenAPI",
+         0,
+         {kArch64, {0}, false, {kCurrentStream}},
+         "SMS installed",
          L"Zelvanthor Professional OpenAPI service cannot be installed on the same server with Streaming Service."},
-        {"streaming-only platform, legacy name", Check::OpenAPI, "OpenAPI", 0, {kArch64, {0}, false, {kLegacyStream}},
-         "SMS installed", L"Zelvanthor Professional OpenAPI service cannot be installed on the same server with Streaming Service."},
-        {"platform with its system server", Check::OpenAPI, "OpenAPI", 0, {kArch64, {0}, false, {kCurrentStream, "SYS"}}, nullptr, nullptr},
+        {"streaming-only platform, legacy name",
+         Check::OpenAPI,
+         "OpenAPI",
+         0,
+         {kArch64, {0}, false, {kLegacyStream}},
+         "SMS installed",
+         L"Zelvanthor Professional OpenAPI service cannot be installed on the same server with Streaming Service."},
+        {"platform with its system server",
+         Check::OpenAPI,
+         "OpenAPI",
+         0,
+         {kArch64, {0}, false, {kCurrentStream, "SYS"}},
+         nullptr,
+         nullptr},
         {"platform without streaming", Check::OpenAPI, "OpenAPI", 0, {kArch64, {0}, false, {}}, nullptr, nullptr},
-        {"streaming service without platform", Check::OpenAPI, "OpenAPI", 0, {kArch64, {}, false, {kCurrentStream}}, nullptr, nullptr},
+        {"streaming service without platform",
+         Check::OpenAPI,
+         "OpenAPI",
+         0,
+         {kArch64, {}, false, {kCurrentStream}},
+         nullptr,
+         nullptr},
         {"platform family", Check::OpenAPI, "OpenAPI", 0, {kArch64, {10}, false, {}}, "VUDOvuvevozInstalled", kVud},
-        {"normal family under brand 1", Check::OpenAPI, "OpenAPI", 1, {kArch64, {0}, false, {}}, "IsNormalInstalled", kNormal},
+        {"normal family under brand 1",
+         Check::OpenAPI,
+         "OpenAPI",
+         1,
+         {kArch64, {0}, false, {}},
+         "IsNormalInstalled",
+         kNormal},
         // Client.
-        {"64-bit client on 32-bit", Check::Client, "Client_x64", 0, {kArch32, {7}, false, {}}, "It's not X64 system", kClient64},
+        {"64-bit client on 32-bit",
+         Check::Client,
+         "Client_x64",
+         0,
+         {kArch32, {7}, false, {}},
+         "It's not X64 system",
+         kClient64},
         {"32-bit client on 32-bit", Check::Client, "Client_x86", 0, {kArch32, {}, false, {}}, nullptr, nullptr},
         {"brand-2 family", Check::Client, "Client", 0, {kArch64, {6}, false, {}}, "IsQuillonInstalled", kQuillon},
         {"platform family", Check::Client, "Client", 0, {kArch64, {10}, false, {}}, "VUDOvuvevozInstalled", kVud},
-        {"normal family under brand 1", Check::Client, "Client", 1, {kArch64, {1}, false, {}}, "IsNormalInstalled", kNormal},
-        {"64-bit client on 64-bit beside the platform", Check::Client, "Client_x64", 0, {kArch64, {0}, false, {}}, nullptr, nullptr},
+        {"normal family under brand 1",
+         Check::Client,
+         "Client",
+         1,
+         {kArch64, {1}, false, {}},
+         "IsNormalInstalled",
+         kNormal},
+        {"64-bit client on 64-bit beside the platform",
+         Check::Client,
+         "Client_x64",
+         0,
+         {kArch64, {0}, false, {}},
+         nullptr,
+         nullptr},
     };
     for (const CheckCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -256,8 +372,11 @@ TEST_F(InstallChecks, CheckClientUpdataKeepsTheLastConflict) {
         const char* logWord;
     };
     const Case cases[] = {
-        {"brand-2 product on 32-bit", 0, {kArch32, {7}, false, {}},
-         L"It cannot be installed on the same server with Quillon Professional.", nullptr},
+        {"brand-2 product on 32-bit",
+         0,
+         {kArch32, {7}, false, {}},
+         L"It cannot be installed on the same server with Quillon Professional.",
+         nullptr},
         {"32-bit alone", 0, {kArch32, {}, false, {}}, kInstallSys, nullptr},
         {"platform family last", 0, {kArch32, {7, 10}, false, {}}, kVud, "VUDOvuvevozInstalled"},
         {"normal family under brand 1", 1, {kArch64, {0}, false, {}}, kNormal, "IsNormalInstalled"},
@@ -292,7 +411,9 @@ TEST_F(InstallChecks, CheckBeforeUpdateShowsItsMessage) {
     const Case cases[] = {
         {"platform on 32-bit", "FULL", {kArch32, {}, false, {}}, kInstallSys},
         {"platform: only the system counts", "FULL", {kArch64, {7, 10}, false, {}}, nullptr},
-        {"client beside a brand-2 product", "Client", {kArch64, {6}, false, {}},
+        {"client beside a brand-2 product",
+         "Client",
+         {kArch64, {6}, false, {}},
          L"It cannot be installed on the same server with Quillon Professional."},
         {"client alone", "Client", {kArch64, {1}, false, {}}, nullptr},
         {"ADS on 32-bit", "ADS", {kArch32, {}, false, {}}, nullptr},

@@ -47,9 +47,9 @@ TEST(InstallJournal, PathsReadBackAreDeletedOnlyWhenPlainlyUnderTheRoot) {
     } cases[] = {
         {"C:\\Program Files (x86)\\Zelvanthor\\Client", true},
         {"c:\\program files (x86)\\zelvanthor\\client\\a.txt", true},  // names compare without case
-        {"C:\\Program Files (x86)\\Zelvanthor", false},                 // the root itself
+        {"C:\\Program Files (x86)\\Zelvanthor", false},                // the root itself
         {"C:\\Program Files (x86)\\Zelvanthor\\", false},
-        {"C:\\Program Files (x86)\\ZelvanthorData\\a.txt", false},      // a sibling sharing the prefix
+        {"C:\\Program Files (x86)\\ZelvanthorData\\a.txt", false},  // a sibling sharing the prefix
         {"C:\\Program Files (x86)\\Zelvanthor\\..\\Other", false},
         {"C:\\Program Files (x86)\\Zelvanthor\\.\\a.txt", false},
         {"C:\\Program Files (x86)\\Zelvanthor\\Client\\..", false},

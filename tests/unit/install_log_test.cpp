@@ -16,7 +16,12 @@ namespace {
 
 SYSTEMTIME timeOf(int y, int mo, int d, int h, int mi, int s) {
     SYSTEMTIME t = {};
-    t.wYear = y; t.wMonth = mo; t.wDay = d; t.wHour = h; t.wMinute = mi; t.wSecond = s;
+    t.wYear = y;
+    t.wMonth = mo;
+    t.wDay = d;
+    t.wHour = h;
+    t.wMinute = mi;
+    t.wSecond = s;
     return t;
 }
 
@@ -40,9 +45,11 @@ std::string messageOf(const std::string& line) {
 }  // namespace
 
 TEST(InstallLogFormat, MinutesAndSecondsArePaddedWithBlanks) {
-    EXPECT_EQ(CInstallLog::formatLine(timeOf(2020, 8, 11, 9, 5, 7), "CsetupApp::InitInstance", 104, "## product type: 9"),
-              "[2020-08-11 09: 5: 7] [CsetupApp::InitInstance] [104] ## product type: 9");
-    EXPECT_EQ(CInstallLog::formatLine(timeOf(2021, 12, 3, 15, 38, 21), "A::b", 7, ""), "[2021-12-03 15:38:21] [A::b] [7] ");
+    EXPECT_EQ(
+        CInstallLog::formatLine(timeOf(2020, 8, 11, 9, 5, 7), "CsetupApp::InitInstance", 104, "## product type: 9"),
+        "[2020-08-11 09: 5: 7] [CsetupApp::InitInstance] [104] ## product type: 9");
+    EXPECT_EQ(CInstallLog::formatLine(timeOf(2021, 12, 3, 15, 38, 21), "A::b", 7, ""),
+              "[2021-12-03 15:38:21] [A::b] [7] ");
     EXPECT_EQ(CInstallLog::fileNameFor(timeOf(2020, 8, 1, 0, 0, 0)), "log_2020-08-01.log");
 }
 

@@ -24,8 +24,6 @@ using namespace TestSupport;
 
 namespace {
 
-
-
 std::string xmlText(const std::string& file, std::initializer_list<const char*> path) {
     std::string text;
     readXmlFile(file, [&](const tinyxml2::XMLElement& root) { text = textAt(root, path); });
@@ -45,10 +43,12 @@ std::vector<int> runJob() {
 }
 
 const std::string kUnpacked = Base::tempDir() + "Language";
-const std::string kSettings = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Setup>\n    <Translator>\n        "
-                              "<Value>99</Value>\n    </Translator>\n</Setup>\n";
-const std::string kAgentSettings = "<?xml version=\"1.0\"?>\n<Setup><LanguageActive><Value>x</Value></LanguageActive>"
-                                   "<Languages><Value>x</Value></Languages></Setup>\n";
+const std::string kSettings =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Setup>\n    <Translator>\n        "
+    "<Value>99</Value>\n    </Translator>\n</Setup>\n";
+const std::string kAgentSettings =
+    "<?xml version=\"1.0\"?>\n<Setup><LanguageActive><Value>x</Value></LanguageActive>"
+    "<Languages><Value>x</Value></Languages></Setup>\n";
 
 bool waitUntilGone(const std::string& path) {
     for (int i = 0; i < 100 && Base::pathExists(path); ++i) Sleep(100);
@@ -160,7 +160,10 @@ TEST(LanguagePack, AgentFolderIsRemovedWhenNoAgentInterfaceIsInstalled) {
 }
 
 TEST(LanguageCodes, WindowsLanguagesMapToTheProductsNumbers) {
-    struct Case { unsigned short langId; const char* code; };
+    struct Case {
+        unsigned short langId;
+        const char* code;
+    };
     const Case cases[] = {{0x0804, "1"}, {0x0C0A, "16"}, {0x040A, "16"}, {0x0422, "40"},
                           {0x0409, "0"}, {0x0809, "0"},  {0x0C04, "0"},  {0x0816, "15"}};
     for (const auto& c : cases) EXPECT_EQ(CComponent::languageCode(c.langId), c.code) << std::hex << c.langId;

@@ -29,7 +29,8 @@ using TestSupport::writeFile;
 
 namespace {
 
-const std::vector<std::string> kServices = {"redis", "minio", "belvane", "belvane-web", "belvane-portal", "OpenDataServer"};
+const std::vector<std::string> kServices = {"redis",       "minio",          "belvane",
+                                            "belvane-web", "belvane-portal", "OpenDataServer"};
 constexpr const char* kEnvironmentKey = "System\\CurrentControlSet\\Control\\Session Manager\\Environment";
 constexpr const char* kNodeVariable = "nodejs840win64_nodejs_PATH";
 
@@ -38,7 +39,8 @@ std::string storage(const std::string& root) { return bundle(root) + "\\OpenData
 
 void removeNodeVariable() {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Base::toWide(kEnvironmentKey).c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, Base::toWide(kEnvironmentKey).c_str(), 0, KEY_SET_VALUE, &key) !=
+        ERROR_SUCCESS)
         return;
     RegDeleteValueW(key, Base::toWide(kNodeVariable).c_str());
     RegCloseKey(key);
@@ -93,14 +95,15 @@ TEST_F(OpenApiBundle, FreshInstallationsRunTheScriptsAndSetTheDeployment) {
             EXPECT_EQ(serviceStartType(service), c.startType) << service;
         }
         // Before the first unpacking the removal scripts had no folder to run in.
-        EXPECT_EQ(scriptRuns(b + "\\jre\\script_runs.log"),
-                  (std::vector<std::string>{"preinstall.bat ", "postinstall.bat ",
-                                            "SetJREEnv.bat \"" + b + "\\jre\""}));
+        EXPECT_EQ(
+            scriptRuns(b + "\\jre\\script_runs.log"),
+            (std::vector<std::string>{"preinstall.bat ", "postinstall.bat ", "SetJREEnv.bat \"" + b + "\\jre\""}));
         EXPECT_EQ(scriptRuns(b + "\\nodejs\\script_runs.log"),
                   (std::vector<std::string>{"preinstall.bat ", "postinstall.bat ",
                                             "SetNodejsEnv.bat \"" + b + "\\nodejs\\node-v10.15.0-win-x64\""}));
         EXPECT_TRUE(Base::pathExists(b + "\\belvane\\conf\\application.yml")) << "conf made from conf-backup";
-        EXPECT_TRUE(Base::pathExists(root_ + "\\ZOR Servers\\PostgreSQL9.6.13\\belvane_init\\x-createDB-Integration.bat"));
+        EXPECT_TRUE(
+            Base::pathExists(root_ + "\\ZOR Servers\\PostgreSQL9.6.13\\belvane_init\\x-createDB-Integration.bat"));
         EXPECT_EQ(xmlText(storage(root_), {"PostgresSQL", "DatabaseDataPath"}), "D:\\PGData First");
         EXPECT_EQ(xmlText(storage(root_), {"HotSpareInstallType"}), c.hotSpare);
         bool variable = true;
@@ -163,17 +166,17 @@ TEST_F(OpenApiBundle, AWebPartWithoutItsRemovalScriptIsRemovedThroughTheServiceM
     for (const char* service : {"belvane", "belvane-web", "belvane-portal"})
         EXPECT_FALSE(serviceExists(service)) << service;
     EXPECT_EQ(TestSupport::waitForProcessLogLines("delete service 'belvane-web'", webBefore + 1), webBefore + 1);
-    EXPECT_EQ(TestSupport::waitForProcessLogLines("delete service 'belvane-portal'", portalBefore + 1, 500), portalBefore)
+    EXPECT_EQ(TestSupport::waitForProcessLogLines("delete service 'belvane-portal'", portalBefore + 1, 500),
+              portalBefore)
         << "the portal went through its own script";
     EXPECT_FALSE(Base::pathExists(bundle(root_) + "\\belvane\\conf"));
 }
 
 TEST_F(OpenApiBundle, RemovalTakesEveryServiceAndTheBundle) {
     installBundle(root_, context(false, false));
-    const std::string uninstallLink =
-        Base::toNarrow(SetUp::CMenuAndDesk::shortcutFolder(false, false, L"") + L"\\" +
-                       SetUp::formatTranslated("uninstallzelpro", SetUp::CProductConfig::instance().productName()) +
-                       L".lnk");
+    const std::string uninstallLink = Base::toNarrow(
+        SetUp::CMenuAndDesk::shortcutFolder(false, false, L"") + L"\\" +
+        SetUp::formatTranslated("uninstallzelpro", SetUp::CProductConfig::instance().productName()) + L".lnk");
     writeFile(uninstallLink, "link");
 
     const std::string markers = makeScratchDir("openapi markers");
@@ -183,9 +186,10 @@ TEST_F(OpenApiBundle, RemovalTakesEveryServiceAndTheBundle) {
     }
     // The removal scripts that are given as quoted paths ran, not only the ones run from their folder.
     const std::set<std::string> ran = TestSupport::fileNames(markers);
-    for (const char* script : {"\\jre\\script\\jdk\\preuninstall.bat", "\\jre\\script\\jdk\\postuninstall.bat",
-                               "\\nodejs\\script\\nodejs\\preuninstall.bat", "\\nodejs\\script\\nodejs\\postuninstall.bat",
-                               "\\minio\\script\\minio\\preuninstall.bat", "\\OpenDataServer\\uninstall.bat"})
+    for (const char* script :
+         {"\\jre\\script\\jdk\\preuninstall.bat", "\\jre\\script\\jdk\\postuninstall.bat",
+          "\\nodejs\\script\\nodejs\\preuninstall.bat", "\\nodejs\\script\\nodejs\\postuninstall.bat",
+          "\\minio\\script\\minio\\preuninstall.bat", "\\OpenDataServer\\uninstall.bat"})
         EXPECT_EQ(ran.count(TestSupport::markerOf(bundle(root_) + script)), 1u) << script;
 
     for (const std::string& service : kServices) EXPECT_FALSE(serviceExists(service)) << service;

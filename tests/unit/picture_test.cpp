@@ -41,8 +41,8 @@ TEST(Picture, EverySkinBitmapReadFromTheImageDrawsAsLoadImageLoadsIt) {
     ASSERT_FALSE(ids.empty()) << "the program carries the skin";
     for (UINT id : ids) {
         Base::UniqueGdiObject read(readPictureFromImage(id));
-        Base::UniqueGdiObject loaded(::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0,
-                                                  LR_CREATEDIBSECTION));
+        Base::UniqueGdiObject loaded(
+            ::LoadImageW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
         ASSERT_TRUE(read) << "bitmap " << id << " was not read from the image";
         ASSERT_TRUE(loaded) << id;
         const Drawn ours = draw(static_cast<HBITMAP>(read.get())), theirs = draw(static_cast<HBITMAP>(loaded.get()));

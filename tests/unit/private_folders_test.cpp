@@ -208,8 +208,8 @@ TEST(ProtectedFolders, APerMachineInstallationProtectsItsDataFolderDumpFolderAnd
     const std::string dumps = Base::CCrashHandler::dumpFolder();
     ASSERT_FALSE(dumps.empty());
     const std::vector<std::pair<std::string, FolderRights>> expected = {{dataFolder, FolderRights::ProgramFilesLike},
-                                                                       {dumps, FolderRights::ProgramFilesLike},
-                                                                       {root, FolderRights::ProgramFilesLike}};
+                                                                        {dumps, FolderRights::ProgramFilesLike},
+                                                                        {root, FolderRights::ProgramFilesLike}};
     EXPECT_EQ(recorder.applied(), expected);
 }
 

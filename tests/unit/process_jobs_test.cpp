@@ -98,10 +98,9 @@ public:
         Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
         const std::wstring name = Base::toWide(serviceOf(id()));
         const std::wstring binary = Base::toWide("\"" + stubServicePath() + "\"");
-        Base::UniqueServiceHandle service(CreateServiceW(manager.get(), name.c_str(), name.c_str(), SERVICE_ALL_ACCESS,
-                                                         SERVICE_WIN32_OWN_PROCESS, SERVICE_DEMAND_START,
-                                                         SERVICE_ERROR_NORMAL, binary.c_str(), nullptr, nullptr,
-                                                         nullptr, nullptr, nullptr));
+        Base::UniqueServiceHandle service(CreateServiceW(
+            manager.get(), name.c_str(), name.c_str(), SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS,
+            SERVICE_DEMAND_START, SERVICE_ERROR_NORMAL, binary.c_str(), nullptr, nullptr, nullptr, nullptr, nullptr));
     }
     void unistall() override {
         {
@@ -130,9 +129,8 @@ struct Job {
             return true;
         });
         auto rec = recorder;
-        engine->setComponentFactoryForTesting([rec](int id, const std::string& path) {
-            return std::make_shared<StubModule>(id, path, *rec);
-        });
+        engine->setComponentFactoryForTesting(
+            [rec](int id, const std::string& path) { return std::make_shared<StubModule>(id, path, *rec); });
         engine->setOnProgress([this](int percent) {
             std::lock_guard<std::mutex> guard(lock);
             reported.push_back(percent);
@@ -155,10 +153,14 @@ int logLines(const std::string& name, const std::string& text) {
     return found;
 }
 
-const char* kDatabaseLambda = "SetUp::CProcessMgr::installComponents::<lambda_e19839f4d2feb70c45aec2bac6ed069a>::operator ()";
-const char* kGroup1Lambda = "SetUp::CProcessMgr::installComponents::<lambda_48b007256d4b55104432bcd9f1637334>::operator ()";
-const char* kGroup2Lambda = "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
-const char* kClientLambda = "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
+const char* kDatabaseLambda =
+    "SetUp::CProcessMgr::installComponents::<lambda_e19839f4d2feb70c45aec2bac6ed069a>::operator ()";
+const char* kGroup1Lambda =
+    "SetUp::CProcessMgr::installComponents::<lambda_48b007256d4b55104432bcd9f1637334>::operator ()";
+const char* kGroup2Lambda =
+    "SetUp::CProcessMgr::installComponents::<lambda_d84fef5080ef89051b4b14d9653061fe>::operator ()";
+const char* kClientLambda =
+    "SetUp::CProcessMgr::installComponents::<lambda_866b41b6edab1c5bc8b02bd7060104d7>::operator ()";
 
 }  // namespace
 
@@ -234,8 +236,7 @@ TEST(ProcessJobs, PlatformInstallationSpendsItsBudgetAndUninstallRemovesIt) {
     EXPECT_TRUE(repair.engine->restoreMode());
     EXPECT_EQ(repair.engine->totalSteps(), 12 + 8);
     EXPECT_EQ(repair.lastReport(), 100);
-    EXPECT_EQ(repair.recorder->sequences(),
-              (std::set<std::vector<int>>{{0, 1}, {2, 5, 6, 7, 8}, {3, 9, 10, 4, 103}}));
+    EXPECT_EQ(repair.recorder->sequences(), (std::set<std::vector<int>>{{0, 1}, {2, 5, 6, 7, 8}, {3, 9, 10, 4, 103}}));
 
     // The uninstall road: job on its own thread up to 100 %, then the page removes what is left.
     {
@@ -311,8 +312,7 @@ TEST(ProcessJobs, CancelDuringAModuleCompletesItSkipsTheRestAndRollsBackToTheSna
     job.path = root + "\\Product";
     const std::set<std::string> before = snapshot(root);
     std::atomic<int> cancelReports{0};
-    const std::wstring moduleFiveStarts =
-        SetUp::translate("startInstall") + Base::toWide(SetUp::componentNameById(5));
+    const std::wstring moduleFiveStarts = SetUp::translate("startInstall") + Base::toWide(SetUp::componentNameById(5));
     job.engine->setOnStatusText([&](const std::wstring& text) {
         if (text == moduleFiveStarts) job.engine->requestCancel();
     });
@@ -373,7 +373,8 @@ void plant(Job& job, const Fault& fault) {
     CProcessMgr* engine = job.engine;
     if (fault.damagedArchive) {
         job.recorder->onInstalling = [fault](int id) {
-            if (id == fault.moduleId) writeFile(Base::tempDir() + SetUp::moduleArchive(id)->archiveName, "not an archive");
+            if (id == fault.moduleId)
+                writeFile(Base::tempDir() + SetUp::moduleArchive(id)->archiveName, "not an archive");
         };
     } else {
         job.recorder->onInstalled = [engine, fault](int id) {
@@ -438,7 +439,8 @@ TEST(ProcessJobs, AWaitedJobThatFailsRollsBackAndEndsWithItsCode) {
                 before = snapshot(root);
                 std::atexit([] {
                     const std::set<std::string> after = snapshot(root);
-                    fprintf(stderr, "%s", before == after ? "the machine is as before\n" : describeChange(before, after).c_str());
+                    fprintf(stderr, "%s",
+                            before == after ? "the machine is as before\n" : describeChange(before, after).c_str());
                 });
                 job.engine->startServerInstall({9}, job.path, true);
             },
@@ -512,7 +514,8 @@ TEST(ProcessJobs, TakenDatabasePortEndsTheRunBeforeAnythingChanges) {
     // Wine reports listening sockets without their owner; a port this run promised elsewhere
     // counts as taken the same way.
     Base::CPortChecker::instance().setReservedPorts({5432});
-    SetUp::setTipPresenter([](const std::wstring& text) { fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str()); });
+    SetUp::setTipPresenter(
+        [](const std::wstring& text) { fprintf(stderr, "tip: %s\n", Base::toNarrow(text).c_str()); });
     Job job;
     g_portJob = &job;
     EXPECT_EXIT(

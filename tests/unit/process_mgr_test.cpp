@@ -139,7 +139,10 @@ TEST(ProcessMgr, FeaturesExpandIntoModulesInSelectionOrder) {
     SetUp::FeatureFacts streamHost{false, false, true};
     const ExpansionCase cases[] = {
         {"legacy 0", {0}, none, {0, 4, 2, 12, 101, 106, 103, 112}},
-        {"legacy 1..8", {1, 2, 3, 4, 5, 6, 7, 8}, none, {1, 102, 3, 104, 5, 6, 107, 108, 7, 109, 8, 110, 9, 111, 10, 11}},
+        {"legacy 1..8",
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         none,
+         {1, 102, 3, 104, 5, 6, 107, 108, 7, 109, 8, 110, 9, 111, 10, 11}},
         {"platform", {9}, none, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 103}},
         {"OpenAPI alone", {10}, none, {200, 201, 202, 203, 204, 205, 206, 207, 5, 0, 103}},
         {"OpenAPI beside SAC", {10}, sac, {200, 201, 202, 203, 204, 205, 206, 207, 5, 0}},

@@ -70,7 +70,8 @@ TEST(ProcessRemoval, ProcessesAreFoundByNameAndEnded) {
 
     EXPECT_EQ(SetUp::ProcessKiller::findProcessId("SLEEPER_CHILD.EXE"), info.dwProcessId);
     EXPECT_EQ(SetUp::ProcessKiller::findProcessId("sleeper_child"), 0u) << "names are compared whole";
-    EXPECT_EQ(Base::toWide(SetUp::ProcessKiller::processImagePath("sleeper_child.exe")).size(), Base::toWide(copy).size());
+    EXPECT_EQ(Base::toWide(SetUp::ProcessKiller::processImagePath("sleeper_child.exe")).size(),
+              Base::toWide(copy).size());
     EXPECT_EQ(_stricmp(SetUp::ProcessKiller::processImagePath("sleeper_child.exe").c_str(), copy.c_str()), 0);
     EXPECT_TRUE(SetUp::ProcessKiller::killProcess("sleeper_child.exe"));
     ASSERT_EQ(WaitForSingleObject(process.get(), 5000), WAIT_OBJECT_0);
@@ -90,8 +91,8 @@ TEST(ProcessRemoval, ADatabaseFolderFromASettingsFileIsCheckedBeforeUse) {
     };
     storage("D:\\PG Data");
     EXPECT_EQ(SetUp::readSettingsPath(file, {"DatabaseData", "Path"}), "D:\\PG Data");
-    for (const char* hostile : {"C:\\", "C:\\Windows", "C:\\Windows\\System32", "C:\\x\" &amp; calc.exe &amp; \"",
-                                "C:\\PG\\..\\Windows"}) {
+    for (const char* hostile :
+         {"C:\\", "C:\\Windows", "C:\\Windows\\System32", "C:\\x\" &amp; calc.exe &amp; \"", "C:\\PG\\..\\Windows"}) {
         SCOPED_TRACE(hostile);
         storage(hostile);
         EXPECT_EXIT(SetUp::readSettingsPath(file, {"DatabaseData", "Path"}),

@@ -32,7 +32,12 @@ CProductConfig load(const std::string& xml, unsigned short uiLanguage = kEnglish
 }  // namespace
 
 TEST(ProductConfig, ProductTypeWordAndArchitectureSuffix) {
-    struct Case { const char* word; int32_t type; const char* stem; bool is64; };
+    struct Case {
+        const char* word;
+        int32_t type;
+        const char* stem;
+        bool is64;
+    };
     const Case cases[] = {
         {"Client_x64", 1, "Client", true},  {"Client_arm", 1, "Client", false}, {"FULL_x86", 0, "FULL", false},
         {"Language", 9, "Language", false}, {"ADS_x64_extra", 2, "ADS", false},
@@ -47,7 +52,12 @@ TEST(ProductConfig, ProductTypeWordAndArchitectureSuffix) {
 }
 
 TEST(ProductConfig, InstallTypeAndDisplayNameByBrand) {
-    struct Case { const char* word; const char* brand; int32_t installType; const char* displayName; };
+    struct Case {
+        const char* word;
+        const char* brand;
+        int32_t installType;
+        const char* displayName;
+    };
     const Case cases[] = {
         {"ADS", "2", 8, "Zelvanthor ADS"},
         {"Language", "0", 9, "Zelvanthor Professional Language"},
@@ -55,7 +65,7 @@ TEST(ProductConfig, InstallTypeAndDisplayNameByBrand) {
         {"FULL", "1", 11, "Zelvanthor"},
         {"OpenAPI", "2", 3, "Zelvanthor OpenAPI"},
         {"SAC", "1", 4, "Zelvanthor SAC"},
-        {"FULL", "2abc", 7, "Zelvanthor"},      // leading digits count
+        {"FULL", "2abc", 7, "Zelvanthor"},           // leading digits count
         {"FULL", "", 0, "Zelvanthor Professional"},  // no digits: brand 0
     };
     for (const auto& c : cases) {

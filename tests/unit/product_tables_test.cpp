@@ -13,10 +13,14 @@ TEST(ProductTables, ProductWordsMatchExactly) {
 }
 
 TEST(ProductTables, InstallTypeByProductAndBrand) {
-    struct Case { int32_t product; BrandType brand; InstallType expected; };
+    struct Case {
+        int32_t product;
+        BrandType brand;
+        InstallType expected;
+    };
     const Case cases[] = {
-        {PT_Client, 1, 10}, {PT_FULL, 2, 7}, {PT_OpenAPI, 2, 3}, {PT_OpenAPI, 1, 13}, {PT_ADS, 2, 8},
-        {PT_SAC, 0, 4}, {PT_SAC, 1, 4}, {PT_SAC, 7, 4}, {PT_Language, 1, 9}, {PT_FULL, 5, 0}, {PT_ADS, -1, 2},
+        {PT_Client, 1, 10}, {PT_FULL, 2, 7}, {PT_OpenAPI, 2, 3},  {PT_OpenAPI, 1, 13}, {PT_ADS, 2, 8},  {PT_SAC, 0, 4},
+        {PT_SAC, 1, 4},     {PT_SAC, 7, 4},  {PT_Language, 1, 9}, {PT_FULL, 5, 0},     {PT_ADS, -1, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(installTypeFor(c.product, c.brand), c.expected) << "product " << c.product << " brand " << c.brand;

@@ -54,10 +54,10 @@ Base::UniqueServiceHandle openService(const std::string& name, DWORD access) {
 void registerService(const std::string& name, const std::string& binary, DWORD startType) {
     removeService(name);
     Base::UniqueServiceHandle manager(OpenSCManagerW(nullptr, nullptr, SC_MANAGER_ALL_ACCESS));
-    Base::UniqueServiceHandle service(CreateServiceW(manager.get(), Base::toWide(name).c_str(), Base::toWide(name).c_str(),
-                                                     SERVICE_ALL_ACCESS, SERVICE_WIN32_OWN_PROCESS, startType,
-                                                     SERVICE_ERROR_NORMAL, Base::toWide(binary).c_str(), nullptr,
-                                                     nullptr, nullptr, nullptr, nullptr));
+    Base::UniqueServiceHandle service(
+        CreateServiceW(manager.get(), Base::toWide(name).c_str(), Base::toWide(name).c_str(), SERVICE_ALL_ACCESS,
+                       SERVICE_WIN32_OWN_PROCESS, startType, SERVICE_ERROR_NORMAL, Base::toWide(binary).c_str(),
+                       nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 
 // The service's configuration, or false when it cannot be read.
@@ -120,7 +120,8 @@ void runForReal(const SetUp::CComponentImp::Command& command) {
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = SW_HIDE;
         PROCESS_INFORMATION info = {};
-        if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info))
+        if (!CreateProcessW(nullptr, &line[0], nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                            &info))
             return;
         Base::UniqueHandle process(info.hProcess), thread(info.hThread);
         WaitForSingleObject(process.get(), INFINITE);
@@ -229,7 +230,8 @@ std::vector<std::string> logMessages(const std::string& name, const std::string&
     SetUp::CInstallLog& log = SetUp::CInstallLog::instance();
     const std::string tag = "] [" + name + "] [";
     std::vector<std::string> messages;
-    for (std::string line : TestSupport::splitLines(TestSupport::readFile(log.directory() + "/" + SetUp::CInstallLog::fileNameFor(now)))) {
+    for (std::string line :
+         TestSupport::splitLines(TestSupport::readFile(log.directory() + "/" + SetUp::CInstallLog::fileNameFor(now)))) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const size_t at = line.find(tag);
         if (at == std::string::npos) continue;

@@ -27,14 +27,24 @@ SetUp::CProductConfig makeConfig(const std::string& productWord, int brand, cons
     std::string path = dir + "\\config" + std::to_string(++serial) + ".xml";
     std::string brandName = brand == 1 ? "VUD Ovuvevoz" : "Zelvanthor";
     TestSupport::writeFile(path,
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configs>\n"
-        "<BrandType><Value>" + std::to_string(brand) + "</Value></BrandType>\n"
-        "<BrandName><Value>" + brandName + "</Value></BrandName>\n"
-        "<Version><Value>" + version + "</Value></Version>\n"
-        "<ProductType><Value>" + productWord + "</Value></ProductType>\n"
-        "<CompanyName><Value>" + brandName + " Technologies Co., Ltd.</Value></CompanyName>\n"
-        "<ClientName><Value>ZelvanthorControlClient.exe</Value></ClientName>\n"
-        "</Configs>\n");
+                           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configs>\n"
+                           "<BrandType><Value>" +
+                               std::to_string(brand) +
+                               "</Value></BrandType>\n"
+                               "<BrandName><Value>" +
+                               brandName +
+                               "</Value></BrandName>\n"
+                               "<Version><Value>" +
+                               version +
+                               "</Value></Version>\n"
+                               "<ProductType><Value>" +
+                               productWord +
+                               "</Value></ProductType>\n"
+                               "<CompanyName><Value>" +
+                               brandName +
+                               " Technologies Co., Ltd.</Value></CompanyName>\n"
+                               "<ClientName><Value>ZelvanthorControlClient.exe</Value></ClientName>\n"
+                               "</Configs>\n");
     return SetUp::CProductConfig::fromFile(path, 0x0409);
 }
 
@@ -47,24 +57,28 @@ void seedRecord(Where where, const std::string& guid, const std::map<std::string
         return;
     for (const auto& value : values) {
         std::wstring text = Base::toWide(value.second);
-        RegSetValueExW(key.get(), Base::toWide(value.first).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+        RegSetValueExW(key.get(), Base::toWide(value.first).c_str(), 0, REG_SZ,
+                       reinterpret_cast<const BYTE*>(text.c_str()),
                        static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
     }
 }
 
 bool recordAt(Where where, const std::string& guid) {
     Base::UniqueHKey key;
-    return RegOpenKeyExW(rootOf(where), pathOf(where, guid).c_str(), 0, KEY_READ | KEY_WOW64_64KEY, key.put()) == ERROR_SUCCESS;
+    return RegOpenKeyExW(rootOf(where), pathOf(where, guid).c_str(), 0, KEY_READ | KEY_WOW64_64KEY, key.put()) ==
+           ERROR_SUCCESS;
 }
 
 std::optional<std::string> rawValue(Where where, const std::string& guid, const std::string& name) {
     Base::UniqueHKey key;
-    if (RegOpenKeyExW(rootOf(where), pathOf(where, guid).c_str(), 0, KEY_READ | KEY_WOW64_64KEY, key.put()) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(rootOf(where), pathOf(where, guid).c_str(), 0, KEY_READ | KEY_WOW64_64KEY, key.put()) !=
+        ERROR_SUCCESS)
         return std::nullopt;
     wchar_t buffer[4096] = {};
     DWORD size = sizeof(buffer) - sizeof(wchar_t);
     DWORD type = 0;
-    if (RegQueryValueExW(key.get(), Base::toWide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer), &size) != ERROR_SUCCESS)
+    if (RegQueryValueExW(key.get(), Base::toWide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer),
+                         &size) != ERROR_SUCCESS)
         return std::nullopt;
     std::wstring text(buffer, size / sizeof(wchar_t));
     while (!text.empty() && text.back() == L'\0') text.pop_back();

@@ -21,7 +21,8 @@ protected:
         RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\ZelRegistryTest");
         for (REGSAM view : {KEY_WOW64_64KEY, KEY_WOW64_32KEY}) {
             HKEY software = nullptr;
-            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_ALL_ACCESS | view, &software) != ERROR_SUCCESS) continue;
+            if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_ALL_ACCESS | view, &software) != ERROR_SUCCESS)
+                continue;
             RegDeleteTreeW(software, L"ZelRegistryTest");
             RegCloseKey(software);
         }
@@ -29,8 +30,10 @@ protected:
 };
 
 TEST_F(Registry, WritesReportAndLogTheirFailures) {
-    EXPECT_FALSE(Base::Registry::setString(HKEY_CURRENT_USER, std::string(kKey) + "\\Missing", "Name", "v", View::Shared));
-    EXPECT_FALSE(Base::Registry::setDword(HKEY_CURRENT_USER, std::string(kKey) + "\\Missing", "Count", 7, View::Shared));
+    EXPECT_FALSE(
+        Base::Registry::setString(HKEY_CURRENT_USER, std::string(kKey) + "\\Missing", "Name", "v", View::Shared));
+    EXPECT_FALSE(
+        Base::Registry::setDword(HKEY_CURRENT_USER, std::string(kKey) + "\\Missing", "Count", 7, View::Shared));
     EXPECT_EQ(1, TestSupport::waitForProcessLogLines("write reg HKEY_CURRENT_USER\\" + std::string(kKey) +
                                                      "\\Missing-Name failed (2)"));
     EXPECT_EQ(1, TestSupport::waitForProcessLogLines("write reg HKEY_CURRENT_USER\\" + std::string(kKey) +
@@ -41,11 +44,12 @@ TEST_F(Registry, WritesReportAndLogTheirFailures) {
     EXPECT_TRUE(Base::Registry::setString(HKEY_CURRENT_USER, std::string(kKey) + "\\Made\\Deep", "Name", "C:\\Zel Dir",
                                           View::Shared));
     EXPECT_TRUE(Base::Registry::setDword(HKEY_CURRENT_USER, std::string(kKey) + "\\Made", "Count", 7, View::Shared));
-    EXPECT_EQ(L"C:\\Zel Dir",
-              Base::Registry::readString(HKEY_CURRENT_USER, std::string(kKey) + "\\Made\\Deep", "Name", View::Shared, 512)
-                  .value_or(L"<none>"));
+    EXPECT_EQ(L"C:\\Zel Dir", Base::Registry::readString(HKEY_CURRENT_USER, std::string(kKey) + "\\Made\\Deep", "Name",
+                                                         View::Shared, 512)
+                                  .value_or(L"<none>"));
     // A DWORD is not text, and a value longer than asked for is not cut.
-    EXPECT_FALSE(Base::Registry::readString(HKEY_CURRENT_USER, std::string(kKey) + "\\Made", "Count", View::Shared, 512));
+    EXPECT_FALSE(
+        Base::Registry::readString(HKEY_CURRENT_USER, std::string(kKey) + "\\Made", "Count", View::Shared, 512));
     EXPECT_FALSE(
         Base::Registry::readString(HKEY_CURRENT_USER, std::string(kKey) + "\\Made\\Deep", "Name", View::Shared, 8));
     EXPECT_TRUE(Base::Registry::deleteKey(HKEY_CURRENT_USER, std::string(kKey) + "\\Made", "Deep", View::Shared));

@@ -37,7 +37,8 @@ TEST(InstallPathLimits, LongPathsAreJudgedByTheirCharactersAlone) {
         const std::string path = padded("E:", filler, length);
         EXPECT_TRUE(Base::isValidInstallPath(path)) << length;
         EXPECT_FALSE(Base::isValidInstallPath(path + ".")) << length << ": a rejected last character";
-        EXPECT_FALSE(Base::isValidInstallPath(std::string(path).replace(length / 2, 1, ";"))) << length << ": in the middle";
+        EXPECT_FALSE(Base::isValidInstallPath(std::string(path).replace(length / 2, 1, ";")))
+            << length << ": in the middle";
     }
 }
 

@@ -140,9 +140,8 @@ TEST_F(StorageAccess, RepairAndUpgradeLeaveTheInstallationAsItIs) {
 TEST_F(StorageAccess, RemovalTakesBothModulesAndTheirShortcuts) {
     installBoth(root_, context(false, false));
     const std::wstring product = SetUp::CProductConfig::instance().productName();
-    const std::string startMenuLink =
-        Base::toNarrow(SetUp::CMenuAndDesk::shortcutFolder(false, false, L"") + L"\\" +
-                       SetUp::formatTranslated("uninstallzelpro", product) + L".lnk");
+    const std::string startMenuLink = Base::toNarrow(SetUp::CMenuAndDesk::shortcutFolder(false, false, L"") + L"\\" +
+                                                     SetUp::formatTranslated("uninstallzelpro", product) + L".lnk");
     const std::string desktopLink = Base::toNarrow(SetUp::CMenuAndDesk::shortcutFolder(true, false, L"") + L"\\" +
                                                    SetUp::formatTranslated("zelprowebcut", product) + L".lnk");
     writeFile(startMenuLink, "link");

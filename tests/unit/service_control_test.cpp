@@ -77,7 +77,10 @@ std::vector<std::string> loggedDuring(const std::function<void()>& action) {
     std::vector<std::string> lines;
     bool inside = false;
     for (const std::string& line : splitLines(readFile(log.directory() + "/" + SetUp::CInstallLog::fileNameFor(now)))) {
-        if (line.find(Base::formatString("] fence %d", before)) != std::string::npos) { inside = true; continue; }
+        if (line.find(Base::formatString("] fence %d", before)) != std::string::npos) {
+            inside = true;
+            continue;
+        }
         if (line.find(Base::formatString("] fence %d", after)) != std::string::npos) break;
         if (!inside) continue;
         // "[date time] [name] [line] message" -> "name: message"
@@ -186,7 +189,7 @@ TEST(ServiceControl, PendingStatesArePolledUntilTheStateOrTheLimit) {
     struct Case {
         const char* name;
         const char* options;
-        bool stopping;       // drive a stop (after a plain start) instead of a start
+        bool stopping;  // drive a stop (after a plain start) instead of a start
         int pollLimit;
         bool expected;
         DWORD finalState;
@@ -210,14 +213,16 @@ TEST(ServiceControl, PendingStatesArePolledUntilTheStateOrTheLimit) {
         bool result = !c.expected;
         double seconds = 0;
         std::vector<std::string> lines = loggedDuring([&] {
-            seconds = secondsOf([&] { result = c.stopping ? manager.stopService(c.name) : manager.startService(c.name); });
+            seconds =
+                secondsOf([&] { result = c.stopping ? manager.stopService(c.name) : manager.startService(c.name); });
         });
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(currentState(c.name), c.finalState);
         std::vector<std::string> expectedLines{c.stopping ? kStop + "stop " + c.name + " service"
                                                           : kStart + "start " + c.name + " service"};
         if (!c.expected)
-            expectedLines.push_back(c.stopping ? kStop + "stop service timeout..." : kStart + "start service timeout...");
+            expectedLines.push_back(c.stopping ? kStop + "stop service timeout..."
+                                               : kStart + "start service timeout...");
         EXPECT_EQ(lines, expectedLines);
         if (c.expected) {
             EXPECT_GE(seconds, 1.4) << "returned before the service got there";

@@ -51,7 +51,8 @@ Link readLink(const std::wstring& path) {
 // Paths compared as Windows compares them: either slash, any case.
 std::wstring normal(std::wstring path) {
     std::replace(path.begin(), path.end(), L'/', L'\\');
-    std::transform(path.begin(), path.end(), path.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
     while (!path.empty() && path.back() == L'\\') path.pop_back();
     return path;
 }
@@ -63,7 +64,9 @@ std::wstring env(const char* name) {
 
 bool exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-std::wstring clientName() { return SetUp::formatTranslated("zelproclient", SetUp::CProductConfig::instance().productName()); }
+std::wstring clientName() {
+    return SetUp::formatTranslated("zelproclient", SetUp::CProductConfig::instance().productName());
+}
 
 class Shortcuts : public testing::Test {
 protected:
@@ -184,8 +187,8 @@ TEST_F(Shortcuts, AllShortcutsOfTheProductAndItsUninstaller) {
 
     int steps = 0;
     std::wstring status;
-    SetUp::createShortcuts(menu, installPath, [] { return true; }, [&](const std::wstring& t) { status = t; },
-                           [&] { ++steps; });
+    SetUp::createShortcuts(
+        menu, installPath, [] { return true; }, [&](const std::wstring& t) { status = t; }, [&] { ++steps; });
     EXPECT_EQ(steps, 0) << "nothing once cancelled";
     menu.createAllShortcuts(true);
     for (bool desktop : {true, false}) {
@@ -193,10 +196,11 @@ TEST_F(Shortcuts, AllShortcutsOfTheProductAndItsUninstaller) {
         ASSERT_TRUE(managerLink.exists);
         EXPECT_EQ(normal(managerLink.target),
                   normal(Base::toWide(installPath + "/ZOR Servers/TendAgent/TendAgentGUI/TendAgentGUI.exe")));
-        EXPECT_EQ(normal(managerLink.workingDir), normal(Base::toWide(installPath + "/ZOR Servers/TendAgent/TendAgentGUI")));
+        EXPECT_EQ(normal(managerLink.workingDir),
+                  normal(Base::toWide(installPath + "/ZOR Servers/TendAgent/TendAgentGUI")));
     }
-    SetUp::createShortcuts(menu, installPath, [] { return false; }, [&](const std::wstring& t) { status = t; },
-                           [&] { ++steps; });
+    SetUp::createShortcuts(
+        menu, installPath, [] { return false; }, [&](const std::wstring& t) { status = t; }, [&] { ++steps; });
     EXPECT_EQ(steps, 1);
     EXPECT_EQ(status, L"Create Menu");
 }

@@ -19,12 +19,12 @@ TEST(BrowseResult, BaseDropsTrailingSeparatorAndOwnSuffix) {
         const wchar_t* base;
     } rows[] = {
         {L"D:\\Apps", program, L"D:\\Apps"},
-        {L"D:\\", program, L"D:"},                                       // a drive root: no doubled separator
+        {L"D:\\", program, L"D:"},  // a drive root: no doubled separator
         {L"D:\\Apps\\", program, L"D:\\Apps"},
-        {L"D:\\Apps\\Zelvanthor", program, L"D:\\Apps"},                 // not repeated
+        {L"D:\\Apps\\Zelvanthor", program, L"D:\\Apps"},  // not repeated
         {L"D:\\Apps\\Zelvanthor\\", program, L"D:\\Apps"},
         {L"D:\\Zelvanthor", program, L"D:"},
-        {L"D:\\MyZelvanthor", program, L"D:\\MyZelvanthor"},             // a folder of its own, kept whole
+        {L"D:\\MyZelvanthor", program, L"D:\\MyZelvanthor"},  // a folder of its own, kept whole
         {L"D:\\Zelvanthor\\Tools", program, L"D:\\Zelvanthor\\Tools"},
         {L"E:\\Data\\Zelvanthor\\ZOR Servers\\PGData", database, L"E:\\Data"},
         {L"E:\\Data\\Zelvanthor\\ZOR Servers", database, L"E:\\Data\\Zelvanthor\\ZOR Servers"},
@@ -47,12 +47,9 @@ TEST(FreeSpace, MegabytesFromClusterFigures) {
         uint64_t clusters, sectorsPerCluster, bytesPerSector;
         int megabytes;
     } rows[] = {
-        {0, 8, 512, 0},
-        {786432, 8, 512, 3072},      // 3 GiB in 4 KiB clusters
-        {786431, 8, 512, 3071},      // one cluster short: truncated, not rounded
-        {786176, 8, 512, 3071},
-        {3145728, 1, 1024, 3072},
-        {30720000, 8, 512, 120000},  // 120000 MB, shown as 117 GB
+        {0, 8, 512, 0},         {786432, 8, 512, 3072},  // 3 GiB in 4 KiB clusters
+        {786431, 8, 512, 3071},                          // one cluster short: truncated, not rounded
+        {786176, 8, 512, 3071}, {3145728, 1, 1024, 3072}, {30720000, 8, 512, 120000},  // 120000 MB, shown as 117 GB
     };
     for (const Row& row : rows)
         EXPECT_EQ(Base::freeMegabytes(row.clusters, row.sectorsPerCluster, row.bytesPerSector), row.megabytes)
@@ -62,7 +59,7 @@ TEST(FreeSpace, MegabytesFromClusterFigures) {
 TEST(FreeSpace, ThreeGigabytesAreRequired) {
     EXPECT_FALSE(hasRequiredSpace(Base::freeMegabytes(786431, 8, 512)));  // 3071 MB
     EXPECT_TRUE(hasRequiredSpace(Base::freeMegabytes(786432, 8, 512)));   // 3072 MB
-    EXPECT_FALSE(hasRequiredSpace(0));                               // an unreadable drive
+    EXPECT_FALSE(hasRequiredSpace(0));                                    // an unreadable drive
 }
 
 TEST(FreeSpace, DriveOfThePathIsAsked) {

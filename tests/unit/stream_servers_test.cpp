@@ -68,7 +68,8 @@ TEST_F(StreamServers, EachServerInstallsAndRemovesItsService) {
         EXPECT_NE(serviceBinary(c.service).find(folder + "\\stub_service.exe"), std::string::npos)
             << serviceBinary(c.service);
         if (c.id == 6 || c.id == 102) {
-            EXPECT_EQ(xmlAttribute(folder + "\\stream.xml", {"web"}, "https_enable"), "0") << "only an upgrade enables it";
+            EXPECT_EQ(xmlAttribute(folder + "\\stream.xml", {"web"}, "https_enable"), "0")
+                << "only an upgrade enables it";
         }
         if (c.id == 7) {
             EXPECT_NE(readFile(folder + "\\cert\\server.pem").find("test certificate A-server"), std::string::npos);

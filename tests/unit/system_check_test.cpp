@@ -29,8 +29,8 @@ TEST(SystemCheck, AScriptThisRunDidNotWriteIsNotRun) {
     const std::string script = Base::tempDir() + "Qx_CheckInfo.bat";
     const std::string marker = makeScratchDir("planted check") + "\\ran";
     writeFile(script, "@echo off\r\necho planted> \"" + marker + "\"\r\n");
-    const Base::UniqueHandle held(CreateFileW(Base::toWide(script).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                              OPEN_EXISTING, 0, nullptr));
+    const Base::UniqueHandle held(
+        CreateFileW(Base::toWide(script).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held);
     EXPECT_TRUE(Base::runSystemCheck()) << "no findings without a check of its own";
     EXPECT_FALSE(Base::pathExists(marker)) << "the planted script ran";

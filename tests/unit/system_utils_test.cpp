@@ -19,8 +19,8 @@ TEST(InstallPath, WholeTextMustMatchThePattern) {
         {"c:\\Video_Server-2\\bin", true},
         {"Z:\\mixed/separators\\here", true},
         {"E:\\\\double", true},
-        {"Dfolder", true},           // the colon and backslash are optional
-        {"A:\\x", false},            // drives a and b are refused
+        {"Dfolder", true},  // the colon and backslash are optional
+        {"A:\\x", false},   // drives a and b are refused
         {"b:\\x", false},
         {"C:\\a;b", false},
         {"C:\\caf\xe9", false},      // accented letter in the ANSI code page
@@ -29,8 +29,8 @@ TEST(InstallPath, WholeTextMustMatchThePattern) {
         {"", false},
         {"C", false},
         {"C:", false},
-        {"C:\\", false},             // nothing after the drive
-        {"C:/x", false},             // the colon only comes with a backslash
+        {"C:\\", false},  // nothing after the drive
+        {"C:/x", false},  // the colon only comes with a backslash
         {"1:\\x", false},
         {"C:\\a\nb", false},
         {" C:\\a", false},

@@ -15,7 +15,8 @@ std::string makeScratchDir(const std::string& stem) {
     static std::atomic<int> counter{0};
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
-    std::string dir = Base::toNarrow(temp) + Base::formatString("%s_%lu_%d", stem.c_str(), GetCurrentProcessId(), ++counter);
+    std::string dir =
+        Base::toNarrow(temp) + Base::formatString("%s_%lu_%d", stem.c_str(), GetCurrentProcessId(), ++counter);
     Base::createDirectories(dir);
     return dir;
 }

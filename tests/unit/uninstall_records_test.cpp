@@ -64,7 +64,8 @@ TEST_F(RegeditInfo, WriteUninstallRecordFollowsTheLayoutOfA32BitInstaller) {
         const std::string guid = guidOf(config.installType());
         CRegeditInfo info(config, services({SetUp::StreamServiceName(0, false)}));
         int steps = 0;
-        info.writeUninstallRecord("D:\\Zel Install", [] { return false; }, [&steps] { ++steps; });
+        info.writeUninstallRecord(
+            "D:\\Zel Install", [] { return false; }, [&steps] { ++steps; });
         EXPECT_EQ(1, steps);
 
         for (Where other : {Where::MachineWow, Where::MachinePlain, Where::User})
@@ -73,15 +74,15 @@ TEST_F(RegeditInfo, WriteUninstallRecordFollowsTheLayoutOfA32BitInstaller) {
         EXPECT_EQ("D:\\Zel Install", rawValue(c.expectedPlace, guid, Names::kInstallLocation).value_or("<none>"));
         EXPECT_EQ(guid, rawValue(c.expectedPlace, guid, Names::kProductGuid).value_or("<none>"));
         EXPECT_EQ(config.displayName(), rawValue(c.expectedPlace, guid, Names::kDisplayName).value_or("<none>"));
-        EXPECT_EQ("Zelvanthor Technologies Co., Ltd.", rawValue(c.expectedPlace, guid, Names::kPublisher).value_or("<none>"));
+        EXPECT_EQ("Zelvanthor Technologies Co., Ltd.",
+                  rawValue(c.expectedPlace, guid, Names::kPublisher).value_or("<none>"));
         EXPECT_EQ("\"" + SetUp::publicRootDir() + "Zelvanthor\\" + guid + "\\uninstall.exe\"",
                   rawValue(c.expectedPlace, guid, Names::kUninstallString).value_or("<none>"));
         EXPECT_EQ(SetUp::publicRootDir() + "Zelvanthor\\" + guid + "\\uninstall.exe,0",
                   rawValue(c.expectedPlace, guid, Names::kDisplayIcon).value_or("<none>"));
         if (c.hasDataDir)
             EXPECT_EQ("D:\\ZData", rawValue(c.expectedPlace, guid, Names::kDataInstallString).value_or("<none>"));
-        else
-            EXPECT_FALSE(rawValue(c.expectedPlace, guid, Names::kDataInstallString).has_value());
+        else EXPECT_FALSE(rawValue(c.expectedPlace, guid, Names::kDataInstallString).has_value());
 
         HKEY root = c.expectedPlace == Where::User ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE;
         EXPECT_EQ(std::string(c.expectedKeyPath) + guid, info.keyPath(config.productType(), root));
@@ -119,7 +120,8 @@ TEST_F(RegeditInfo, PerUserRecordsUseThePlainBaseKeyInEveryScope) {
         info.productType = SetUp::PT_Client;
         info.machineWide = false;
         info.setValue(Names::kInstallLocation, "C:\\Users\\me\\Client");
-        EXPECT_EQ("C:\\Users\\me\\Client", rawValue(Where::User, guidOf(1), Names::kInstallLocation).value_or("<none>"));
+        EXPECT_EQ("C:\\Users\\me\\Client",
+                  rawValue(Where::User, guidOf(1), Names::kInstallLocation).value_or("<none>"));
         EXPECT_EQ("C:\\Users\\me\\Client", info.installLocation(SetUp::PT_Client, HKEY_CURRENT_USER));
         EXPECT_FALSE(recordAt(Where::MachineWow, guidOf(1)));
     }
@@ -149,12 +151,12 @@ TEST_F(RegeditInfo, NothingIsWrittenWithoutAStreamingServiceOrForTheLanguagePack
         CRegeditInfo info(config, services(c.services));
         int steps = 0;
         bool cancelled = c.cancelled;
-        info.writeUninstallRecord("C:\\P", [cancelled] { return cancelled; }, [&steps] { ++steps; });
+        info.writeUninstallRecord(
+            "C:\\P", [cancelled] { return cancelled; }, [&steps] { ++steps; });
         EXPECT_EQ(c.steps, steps);
         bool anyRecord = false;
         for (Where where : {Where::MachineWow, Where::MachinePlain, Where::User})
-            for (int type : {0, 1})
-                anyRecord = anyRecord || recordAt(where, guidOf(type));
+            for (int type : {0, 1}) anyRecord = anyRecord || recordAt(where, guidOf(type));
         EXPECT_EQ(c.written, anyRecord);
     }
     SetUp::CProductConfig language = makeConfig("Language", 0);
@@ -203,15 +205,27 @@ struct LookupCase {
 
 TEST_F(RegeditInfo, CurrentLocationAndVersionFallBackAsTheProductRequires) {
     const LookupCase cases[] = {
-        {"machine client wins over user client", "Client", true,
-         {{Where::MachineWow, {1, "1.1"}}, {Where::User, {1, "2.2"}}}, "1.1", "1.1"},
-        {"per-user scope reads the user client", "Client", false,
-         {{Where::MachineWow, {1, "1.1"}}, {Where::User, {1, "2.2"}}}, "2.2", "2.2"},
+        {"machine client wins over user client",
+         "Client",
+         true,
+         {{Where::MachineWow, {1, "1.1"}}, {Where::User, {1, "2.2"}}},
+         "1.1",
+         "1.1"},
+        {"per-user scope reads the user client",
+         "Client",
+         false,
+         {{Where::MachineWow, {1, "1.1"}}, {Where::User, {1, "2.2"}}},
+         "2.2",
+         "2.2"},
         {"machine scope falls back to the user client", "Client", true, {{Where::User, {1, "2.2"}}}, "2.2", "2.2"},
         {"per-user scope ignores the machine client", "Client", false, {{Where::MachineWow, {1, "1.1"}}}, "", ""},
         {"platform falls back to its client", "FULL", true, {{Where::MachineWow, {1, "1.5"}}}, "1.5", "1.5"},
-        {"platform's own record first", "FULL", true,
-         {{Where::MachineWow, {0, "1.6"}}, {Where::MachineWow, {1, "1.5"}}}, "1.6", "1.6"},
+        {"platform's own record first",
+         "FULL",
+         true,
+         {{Where::MachineWow, {0, "1.6"}}, {Where::MachineWow, {1, "1.5"}}},
+         "1.6",
+         "1.6"},
         {"platform ignores a per-user client", "FULL", true, {{Where::User, {1, "1.5"}}}, "", ""},
         {"ADS reads only its own record", "ADS", true, {{Where::MachineWow, {0, "1.6"}}}, "", ""},
         {"ADS", "ADS", true, {{Where::MachineWow, {2, "1.4"}}}, "1.4", "1.4"},
@@ -241,7 +255,11 @@ TEST_F(RegeditInfo, InstalledProductsListsRecordsWithAProductGuidValue) {
         std::vector<int> expected;
     };
     const Case cases[] = {
-        {"machine records", true, {{Where::MachineWow, 0}, {Where::MachineWow, 13}, {Where::MachineWow, 2}}, {}, {0, 2, 13}},
+        {"machine records",
+         true,
+         {{Where::MachineWow, 0}, {Where::MachineWow, 13}, {Where::MachineWow, 2}},
+         {},
+         {0, 2, 13}},
         {"a record without the value does not count", true, {{Where::MachineWow, 3}}, {{Where::MachineWow, 0}}, {3}},
         {"a user client is found from the machine scope", true, {{Where::User, 1}, {Where::User, 0}}, {}, {1}},
         {"per-user scope reads only the user's records", false, {{Where::User, 1}, {Where::MachineWow, 0}}, {}, {1}},
@@ -251,7 +269,8 @@ TEST_F(RegeditInfo, InstalledProductsListsRecordsWithAProductGuidValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         wipeRecords();
-        for (const auto& r : c.withGuid) seedRecord(r.first, guidOf(r.second), {{Names::kProductGuid, guidOf(r.second)}});
+        for (const auto& r : c.withGuid)
+            seedRecord(r.first, guidOf(r.second), {{Names::kProductGuid, guidOf(r.second)}});
         for (const auto& r : c.withoutGuid) seedRecord(r.first, guidOf(r.second), {{Names::kDisplayVersion, "1.0"}});
         Scope scope(c.perMachine);
         CRegeditInfo info(config);
@@ -329,7 +348,11 @@ TEST_F(RegeditInfo, InstalledModulesByProductRecordsAndServices) {
         {"OpenAPI alone", "OpenAPI", {}, {}, {0, 5, 103, 200, 201, 202, 203, 204, 205, 206, 207}},
         {"OpenAPI beside SAC", "OpenAPI", {4}, {}, {0, 5, 200, 201, 202, 203, 204, 205, 206, 207}},
         {"OpenAPI beside a platform server", "OpenAPI", {0}, {"SYS"}, {200, 201, 202, 203, 204, 205, 206, 207}},
-        {"OpenAPI beside a platform without SYS", "OpenAPI", {0}, {}, {0, 5, 103, 200, 201, 202, 203, 204, 205, 206, 207}},
+        {"OpenAPI beside a platform without SYS",
+         "OpenAPI",
+         {0},
+         {},
+         {0, 5, 103, 200, 201, 202, 203, 204, 205, 206, 207}},
         {"SAC alone", "SAC", {}, {}, {103, 300, 301}},
         {"SAC beside OpenAPI", "SAC", {3}, {}, {300, 301}},
         {"SAC beside a streaming platform", "SAC", {0}, {legacyStream}, {300, 301}},

@@ -52,8 +52,9 @@ struct WebPaths {
 
 void writePlatformPorts(const std::string& setupXml, const char* http, const char* https) {
     Base::createDirectories(setupXml.substr(0, setupXml.find_last_of('\\')));
-    writeFile(setupXml, std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Setup>\n    <ZORPort>\n        <Nginx>") +
-                            http + "</Nginx>\n        <HttpsNginx>" + https + "</HttpsNginx>\n    </ZORPort>\n</Setup>\n");
+    writeFile(setupXml,
+              std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Setup>\n    <ZORPort>\n        <Nginx>") +
+                  http + "</Nginx>\n        <HttpsNginx>" + https + "</HttpsNginx>\n    </ZORPort>\n</Setup>\n");
 }
 
 // What an earlier installation left: its configuration, certificate, web client files and ports.
@@ -91,7 +92,8 @@ std::wstring webShortcut() {
 }
 
 std::string shortcutFile(bool desktop, bool plainGroup) {
-    return Base::toNarrow(SetUp::CMenuAndDesk::shortcutFolder(desktop, plainGroup, L"") + L"\\" + webShortcut() + L".lnk");
+    return Base::toNarrow(SetUp::CMenuAndDesk::shortcutFolder(desktop, plainGroup, L"") + L"\\" + webShortcut() +
+                          L".lnk");
 }
 
 class WebService : public testing::Test {
@@ -117,8 +119,8 @@ protected:
 
 TEST_F(WebService, FreshRepairAndUpgradeKeepWhatTheyMust) {
     const std::string marker = "# kept by a repair";
-    const std::string oldConf = "http {\n    server {\n" + std::string(kOldHttpLine) + "\n" + kOldHttpsLine + "\n" +
-                                marker + "\n    }\n}\n";
+    const std::string oldConf =
+        "http {\n    server {\n" + std::string(kOldHttpLine) + "\n" + kOldHttpsLine + "\n" + marker + "\n    }\n}\n";
     const std::string oldConfBefore101 = "http {\n    server {\n" + std::string(kOldHttpLine) + "\n    }\n}\n";
     const std::string oldConfWithoutListen = "http {\n    server {\n        server_name  old;\n    }\n}\n";
     struct Case {
@@ -188,7 +190,8 @@ TEST_F(WebService, FreshRepairAndUpgradeKeepWhatTheyMust) {
         bool parameters = false;
         EXPECT_EQ(machineValue(kParametersKey, "AppParameters", &parameters), "");
         EXPECT_TRUE(parameters);
-        EXPECT_EQ(serviceState("nginx"), static_cast<DWORD>(SERVICE_RUNNING)) << "registered by the payload's install.bat";
+        EXPECT_EQ(serviceState("nginx"), static_cast<DWORD>(SERVICE_RUNNING))
+            << "registered by the payload's install.bat";
 
         // The old web client is gone, the new one and the download folder are there.
         EXPECT_FALSE(Base::pathExists(paths.web + "\\www\\old.html"));
@@ -357,12 +360,13 @@ TEST_F(WebService, TheRealPortDialogAsksForBothPortsAndRefusesReservedOnes) {
         enterPort(dialog, L"5432");
         bool refused = E2E::waitUntil([&] { return findPortDialog(L"5432") == dialog; }, 5000);
         enterPort(dialog, L"8080");
-        refused = refused && E2E::waitUntil(
-                                 [&] {
-                                     return IsWindowVisible(dialog) &&
-                                            E2E::controlText(dialog, IDC_PORT_MESSAGE).find(L"8080") != std::wstring::npos;
-                                 },
-                                 5000);
+        refused =
+            refused && E2E::waitUntil(
+                           [&] {
+                               return IsWindowVisible(dialog) &&
+                                      E2E::controlText(dialog, IDC_PORT_MESSAGE).find(L"8080") != std::wstring::npos;
+                           },
+                           5000);
         httpsRefusals = refused;
         enterPort(dialog, L"8443");
     });

@@ -34,7 +34,8 @@ constexpr const char* kVersionCheckFailed = "5";
 
 std::string toUtf8(const std::wstring& wide) {
     if (wide.empty()) return std::string();
-    int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), &out[0], size, nullptr, nullptr);
     return out;
@@ -148,7 +149,8 @@ int wmain(int, wchar_t**) {
     if (code == "0") {
         tinyxml2::XMLElement* v1100 = root->InsertNewChildElement("UpgradeInfo")->InsertNewChildElement("V1100");
         addText(v1100->InsertNewChildElement("RoleInfo"), "RoleNames", setting(control, "DB_UPGRADE_TOOL_ROLES"));
-        addText(v1100->InsertNewChildElement("UserRelatedRoleInfo"), "UserNames", setting(control, "DB_UPGRADE_TOOL_USERS"));
+        addText(v1100->InsertNewChildElement("UserRelatedRoleInfo"), "UserNames",
+                setting(control, "DB_UPGRADE_TOOL_USERS"));
         std::string dataPath = setting(control, "DB_UPGRADE_TOOL_DATA_PATH");
         if (dataPath.empty() && setup) {
             // The installer writes its paths in the system code page.

@@ -25,7 +25,8 @@ constexpr const wchar_t* kAttributeType = L"attr";
 
 std::string toUtf8(const std::wstring& wide) {
     if (wide.empty()) return std::string();
-    int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), static_cast<int>(wide.size()), &out[0], size, nullptr, nullptr);
     return out;
@@ -77,7 +78,8 @@ int wmain(int argc, wchar_t** argv) {
         haveValue = true;
     }
     if (file.empty() || path.empty() || type != kAttributeType || attribute.empty() || !haveValue) {
-        std::fwprintf(stderr, L"usage: service_config --xml-filepath=FILE --xml-path=PATH --type=attr --attr=NAME VALUE\n");
+        std::fwprintf(stderr,
+                      L"usage: service_config --xml-filepath=FILE --xml-path=PATH --type=attr --attr=NAME VALUE\n");
         return 1;
     }
 

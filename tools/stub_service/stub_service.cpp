@@ -22,7 +22,7 @@ struct Options {
     std::wstring startLog;
 };
 
-constexpr DWORD kPendingStepMs = 200;   // a pending state is reported anew this often
+constexpr DWORD kPendingStepMs = 200;  // a pending state is reported anew this often
 constexpr DWORD kPendingWaitHintMs = 2000;
 
 Options g_options;
@@ -45,10 +45,8 @@ void parseOptions(int argc, wchar_t** argv) {
             g_options.startDelayMs = static_cast<DWORD>(std::wcstoul(value.c_str(), nullptr, 10));
         else if (readOption(argv[i], L"--stop-delay-ms=", value))
             g_options.stopDelayMs = static_cast<DWORD>(std::wcstoul(value.c_str(), nullptr, 10));
-        else if (readOption(argv[i], L"--marker=", value))
-            g_options.marker = value;
-        else if (readOption(argv[i], L"--start-log=", value))
-            g_options.startLog = value;
+        else if (readOption(argv[i], L"--marker=", value)) g_options.marker = value;
+        else if (readOption(argv[i], L"--start-log=", value)) g_options.startLog = value;
     }
 }
 
@@ -105,15 +103,13 @@ void stayPending(DWORD state, DWORD delayMs) {
 
 DWORD WINAPI controlHandler(DWORD control, DWORD, void*, void*) {
     switch (control) {
-    case SERVICE_CONTROL_STOP:
-    case SERVICE_CONTROL_SHUTDOWN:
-        reportState(SERVICE_STOP_PENDING);
-        SetEvent(g_stopRequested);
-        return NO_ERROR;
-    case SERVICE_CONTROL_INTERROGATE:
-        return NO_ERROR;
-    default:
-        return ERROR_CALL_NOT_IMPLEMENTED;
+        case SERVICE_CONTROL_STOP:
+        case SERVICE_CONTROL_SHUTDOWN:
+            reportState(SERVICE_STOP_PENDING);
+            SetEvent(g_stopRequested);
+            return NO_ERROR;
+        case SERVICE_CONTROL_INTERROGATE: return NO_ERROR;
+        default: return ERROR_CALL_NOT_IMPLEMENTED;
     }
 }
 

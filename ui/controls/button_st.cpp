@@ -2,7 +2,8 @@
 
 #include "ui/picture.h"
 
-int buttonStImage(ButtonKind kind, bool pressed, bool hover, bool disabled, bool checked, bool hasImage4, bool hasImage5) {
+int buttonStImage(ButtonKind kind, bool pressed, bool hover, bool disabled, bool checked, bool hasImage4,
+                  bool hasImage5) {
     if (kind == ButtonKind::push) {
         if (disabled) return 3;
         if (pressed) return 2;
@@ -18,10 +19,8 @@ void CButtonST::PreSubclassWindow() {
     LONG_PTR type = GetStyle() & BS_TYPEMASK;
     if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE)
         kind_ = ButtonKind::checkBox;
-    else if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
-        kind_ = ButtonKind::radio;
-    else
-        kind_ = ButtonKind::push;
+    else if (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON) kind_ = ButtonKind::radio;
+    else kind_ = ButtonKind::push;
     checked_ = ::SendMessageW(m_hWnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
     ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
 }
@@ -47,16 +46,10 @@ void CButtonST::SetCheck(int check) {
 
 LRESULT CButtonST::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case kMsgReflectDrawItem:
-            draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            return TRUE;
-        case WM_ERASEBKGND:
-            return TRUE;
-        case BM_GETCHECK:
-            return GetCheck();
-        case BM_SETCHECK:
-            SetCheck(static_cast<int>(wParam));
-            return 0;
+        case kMsgReflectDrawItem: draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_ERASEBKGND: return TRUE;
+        case BM_GETCHECK: return GetCheck();
+        case BM_SETCHECK: SetCheck(static_cast<int>(wParam)); return 0;
         case WM_MOUSEMOVE:
             if (!hover_) {
                 hover_ = true;
@@ -91,8 +84,7 @@ LRESULT CButtonST::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 return 0;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     return Default(message, wParam, lParam);
 }
@@ -105,7 +97,8 @@ void CButtonST::takeBackground(HDC reference, int width, int height) {
     RECT rect = rectInParent();
     POINT previous;
     ::SetViewportOrgEx(dc.get(), -rect.left, -rect.top, &previous);
-    LRESULT painted = ::SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    LRESULT painted =
+        ::SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT | PRF_ERASEBKGND);
     ::SetViewportOrgEx(dc.get(), previous.x, previous.y, nullptr);
     if (!painted) {  // a parent without a picture of its own: copy what is on its surface
         Base::WindowDc parentDc(parent);

@@ -15,7 +15,8 @@ constexpr COLORREF kPictureTransparentColour = RGB(255, 0, 255);
 enum class ButtonKind { push, checkBox, radio };
 
 // Which of the five images (1..5) a button shows; 0 when it shows none.
-int buttonStImage(ButtonKind kind, bool pressed, bool hover, bool disabled, bool checked, bool hasImage4, bool hasImage5);
+int buttonStImage(ButtonKind kind, bool pressed, bool hover, bool disabled, bool checked, bool hasImage4,
+                  bool hasImage5);
 
 class CButtonST : public CSubclassedWnd {
 public:

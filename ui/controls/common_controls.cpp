@@ -60,10 +60,7 @@ void CToolTipCtrl::RelayEvent(MSG* message) const {
         case WM_MOUSEMOVE:
         case WM_MOUSELEAVE:
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-            ::SendMessageW(window_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(message));
-            break;
-        default:
-            break;
+        case WM_LBUTTONUP: ::SendMessageW(window_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(message)); break;
+        default: break;
     }
 }

@@ -35,7 +35,9 @@ public:
     RECT centredLineRect() const;
     // Makes it the edit's formatting rectangle, so that its text sits vertically centred.
     void centreLine() const { SetRect(centredLineRect()); }
-    void SetLimitText(int characters) const { ::SendMessageW(m_hWnd, EM_LIMITTEXT, static_cast<WPARAM>(characters), 0); }
+    void SetLimitText(int characters) const {
+        ::SendMessageW(m_hWnd, EM_LIMITTEXT, static_cast<WPARAM>(characters), 0);
+    }
 };
 
 class CProgressCtrl : public CSubclassedWnd {

@@ -41,17 +41,12 @@ MyButtonColours myButtonColours(int visualState, bool primary, int style) {
 CMyButton::CMyButton()
     : textColour_(RGB(255, 255, 255)), fillColour_(RGB(26, 29, 33)), borderColour_(RGB(153, 153, 153)), font_(Font2) {}
 
-void CMyButton::PreSubclassWindow() {
-    ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW);
-}
+void CMyButton::PreSubclassWindow() { ModifyStyle(BS_TYPEMASK, BS_OWNERDRAW); }
 
 LRESULT CMyButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case kMsgReflectDrawItem:
-            draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-            return TRUE;
-        case WM_ERASEBKGND:
-            return TRUE;  // the draw fills every pixel
+        case kMsgReflectDrawItem: draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+        case WM_ERASEBKGND: return TRUE;  // the draw fills every pixel
         case WM_SETTEXT:
             caption_.clear();  // a new caption is taken at the next draw
             break;
@@ -69,8 +64,7 @@ LRESULT CMyButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         // The keyboard presses the button as the mouse does, so that pages acting on the release
         // (the press and release messages) answer Space and Enter too.
-        case WM_GETDLGCODE:
-            return Default(message, wParam, lParam) | wantsEnterKey(lParam);
+        case WM_GETDLGCODE: return Default(message, wParam, lParam) | wantsEnterKey(lParam);
         case WM_KEYDOWN:
             if (wParam == VK_RETURN) {
                 ::SendMessageW(m_hWnd, BM_CLICK, 0, 0);
@@ -87,8 +81,7 @@ LRESULT CMyButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 ::SendMessageW(GetParent(), primary_ ? MSG_BUTTON_PRIMARY : MSG_BUTTON_SECONDARY, 0, 0);
             return result;
         }
-        default:
-            break;
+        default: break;
     }
     return Default(message, wParam, lParam);
 }

@@ -15,13 +15,9 @@ void CMyProgress::PreSubclassWindow() {
 
 LRESULT CMyProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return TRUE;
-        default:
-            return Default(message, wParam, lParam);
+        case WM_PAINT: paint(); return 0;
+        case WM_ERASEBKGND: return TRUE;
+        default: return Default(message, wParam, lParam);
     }
 }
 

@@ -23,9 +23,7 @@ void CMyTextButton::setVisualState(int state) {
 
 LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            paint();
-            return 0;
+        case WM_PAINT: paint(); return 0;
         case WM_MOUSEMOVE: {
             POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             rect_ = GetClientRect();
@@ -34,14 +32,9 @@ LRESULT CMyTextButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 setVisualState(change == CHoverTracker::Change::entered ? kVisualHover : kVisualNormal);
             break;
         }
-        case WM_LBUTTONDOWN:
-            setVisualState(kVisualPressed);
-            break;
-        case WM_LBUTTONUP:
-            setVisualState(kVisualHover);
-            break;
-        default:
-            break;
+        case WM_LBUTTONDOWN: setVisualState(kVisualPressed); break;
+        case WM_LBUTTONUP: setVisualState(kVisualHover); break;
+        default: break;
     }
     return Default(message, wParam, lParam);
 }
@@ -55,7 +48,8 @@ void CMyTextButton::paint() {
 
     LOGFONTW logFont = {};
     HFONT current = GetFont();
-    ::GetObjectW(current ? static_cast<HGDIOBJ>(current) : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont), &logFont);
+    ::GetObjectW(current ? static_cast<HGDIOBJ>(current) : ::GetStockObject(DEFAULT_GUI_FONT), sizeof(logFont),
+                 &logFont);
     if (mode_ == 0) {
         if (visualState_ == kVisualHover || visualState_ == kVisualPressed) logFont.lfUnderline = TRUE;
         else if (visualState_ == kVisualNormal) logFont.lfUnderline = FALSE;

@@ -4,13 +4,9 @@
 
 LRESULT CPathEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_PAINT:
-            paint();
-            return 0;
-        case WM_ERASEBKGND:
-            return TRUE;
-        default:
-            return Default(message, wParam, lParam);
+        case WM_PAINT: paint(); return 0;
+        case WM_ERASEBKGND: return TRUE;
+        default: return Default(message, wParam, lParam);
     }
 }
 
