@@ -141,7 +141,9 @@ TEST(CommandRunner, HiddenRunEndsAtItsTimeOut) {
     const DWORD pid = static_cast<DWORD>(std::stoul("0" + readFile(pidFile)));
     ASSERT_NE(pid, 0u) << "the program that cmd started ran";
     Base::UniqueHandle grandchild(OpenProcess(SYNCHRONIZE, FALSE, pid));
-    if (grandchild) EXPECT_EQ(WaitForSingleObject(grandchild.get(), 5000), WAIT_OBJECT_0) << "the grandchild ended too";
+    if (grandchild) {
+        EXPECT_EQ(WaitForSingleObject(grandchild.get(), 5000), WAIT_OBJECT_0) << "the grandchild ended too";
+    }
 }
 
 TEST(CommandRunner, HiddenRunWaitsForAQuickProgram) {
