@@ -4,6 +4,7 @@
 namespace SetUp {
 
 constexpr const char* kAgentServiceName = "TendAgent";
+constexpr const char* kAgentImage = "TendAgent.exe";
 constexpr const char* kAgentGuiImage = "TendAgentGUI.exe";
 
 }  // namespace SetUp
