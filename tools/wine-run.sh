@@ -92,18 +92,39 @@ fi
 # On a loaded machine the loader has been seen to end by SIGKILL after the program had printed its
 # result: wineserver kills a process that is slow to leave once its threads have ended. The code
 # the program ended with then stands; a kill before it had finished stays a failure.
+# A program that has written its verdict and then does not leave (seen once in about a hundred
+# runs: the process hung in its teardown after every test had passed) is ended after
+# SETUP_WINE_EXIT_GRACE seconds (60) and its verdict stands, with a line that says so.
 verdict="$(mktemp "${TMPDIR:-/tmp}/wine-run-verdict.XXXXXX")"
 export SETUP_TEST_VERDICT="Z:${verdict//\//\\}"
+grace="${SETUP_WINE_EXIT_GRACE:-60}"
 if [ "${SETUP_WINE_GUI:-0}" = 1 ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$@"
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$loader" "$@" &
 else
-  DISPLAY= "$loader" "$@"
+  DISPLAY= "$loader" "$@" &
 fi
+program=$!
+(
+  while [ ! -s "$verdict" ]; do
+    kill -0 "$program" 2>/dev/null || exit 0
+    sleep 1 </dev/null >/dev/null 2>&1
+  done
+  sleep "$grace" </dev/null >/dev/null 2>&1
+  kill -0 "$program" 2>/dev/null || exit 0
+  touch "$verdict.stuck"
+  echo "wine-run: the program had finished its tests but had not left ${grace} s later: ended here" >&2
+  WINEPREFIX="$WINEPREFIX" wineserver -k >/dev/null 2>&1
+  kill -9 "$program" 2>/dev/null
+) &
+watcher=$!
+wait "$program"
 rc=$?
-if [ "$rc" = 137 ] && [ -s "$verdict" ]; then
+kill "$watcher" 2>/dev/null
+wait "$watcher" 2>/dev/null
+if [ -s "$verdict" ] && { [ "$rc" = 137 ] || [ -e "$verdict.stuck" ]; }; then
   code="$(tr -dc 0-9 < "$verdict")"
-  echo "wine-run: the program had ended with ${code:-?} when Wine killed it on its way out" >&2
+  echo "wine-run: the program had ended with ${code:-?} when it was killed on its way out" >&2
   [ -n "$code" ] && rc="$code"
 fi
-rm -f "$verdict"
+rm -f "$verdict" "$verdict.stuck"
 exit $rc
