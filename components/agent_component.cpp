@@ -47,6 +47,8 @@ constexpr const char* kOldServicesDir = "\\Services_Pro\\";
 constexpr const char* kWebServiceDir = Layout::kNginx;
 
 constexpr const char* kOldAgentService = "wds";
+constexpr const char* kAgentImage = "\"TendAgent.exe\"";
+constexpr const char* kAgentProgram = "\\TendAgent.exe";
 constexpr const char* kGuardImage = "TendGuard.exe";
 constexpr int kGuardAttempts = 30;
 constexpr const char* kInstallScript = "install.bat";
@@ -123,7 +125,7 @@ void moveOldLayout(const std::string& root, const AgentPaths& paths) {
 
 void stopAgentProcesses(const CComponentImp& component, const AgentPaths& paths) {
     CComponentImp::UninstallService(kAgentServiceName);
-    component.KillProcessByName(quoted(kAgentImage), paths.agent + "\\" + kAgentImage);
+    component.KillProcessByName(kAgentImage, paths.agent + kAgentProgram);
 }
 
 // Which settings files of the agent this installation keeps over the new archive.

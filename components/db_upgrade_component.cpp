@@ -55,7 +55,8 @@ constexpr const char* kPlatformServicesAfterAgent[] = {"ZOR", "nginx"};
 constexpr const char* kPlatformServicesAfterStream[] = {
     "3rd Party Device Access Gateway", "KPS", "SWMS", "ZDSPServer", "SYS", "ADS"};
 constexpr const char* kAdsService = "ADS";
-constexpr Layout::Path<char> kAgentImagePath = Layout::join(Layout::kAgent, "\\", kAgentImage);
+constexpr const char* kAgentImage = "TendAgent.exe";
+constexpr Layout::Path<char> kAgentImagePath = Layout::join(Layout::kAgent, "\\TendAgent.exe");
 constexpr const char* kOldAgentImage = "wds.exe";
 constexpr Layout::Path<char> kOldAgentImagePath = Layout::join(Layout::kOldAgent, "\\WatchDogServer\\wds.exe");
 struct ServerImage {

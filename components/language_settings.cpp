@@ -6,7 +6,6 @@
 #include "base/versions.h"
 #include "base/xml_settings.h"
 #include "components/component.h"
-#include "foundation/agent_names.h"
 #include "foundation/install_layout.h"
 #include "foundation/product_config.h"
 #include "foundation/uninstall_records.h"
@@ -34,6 +33,7 @@ constexpr const char* kPublicClientSettingsSince = "1.3.0";
 constexpr const char* kClientSettingsFile = "\\Setup.xml";
 constexpr const char* kPublicClientFolder = "ZelvanthorClient";
 constexpr const char* kClientSettingsBenchmark = "\\maintain\\Setup.xml.benchmark";
+constexpr const char* kAgentGuiProgram = "\\TendAgentGUI.exe";
 constexpr const char* kAgentGuiSettings = "\\Setup.xml";
 
 }  // namespace
@@ -78,7 +78,7 @@ void CComponent::SetAgentGuiLanguage() const {
     const std::string gui = location + Layout::kAgentGui;
     // Without an installed agent interface the folder exists only because the translations were
     // copied into it: take it away again.
-    if (!Base::pathExists(gui) || !Base::pathExists(gui + "\\" + kAgentGuiImage)) {
+    if (!Base::pathExists(gui) || !Base::pathExists(gui + kAgentGuiProgram)) {
         DeleteDirByCmd(gui);
     } else {
         WriteLanguageList(gui + kAgentGuiSettings);

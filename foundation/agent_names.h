@@ -4,7 +4,6 @@
 namespace SetUp {
 
 constexpr const char* kAgentServiceName = "TendAgent";
-constexpr const char* kAgentImage = "TendAgent.exe";
 constexpr const char* kAgentGuiImage = "TendAgentGUI.exe";
 
 }  // namespace SetUp
