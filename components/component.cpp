@@ -46,19 +46,13 @@ void CComponent::installing() {
         case kThirdPluginModule:
         case kZdspServerModule:
         case kStreamMediaModule: serverInstalling(); break;
-        case 200:
-        case 201:
-        case 202:
-        case 203:
-        case 204:
-        case 205:
-        case 206:
-        case 207: openApiInstalling(); break;
         case kSacModule:
         case kMdbModule: sacInstalling(); break;
         case kClientModule: clientInstalling(); break;
         case kAgentModule: agentInstalling(); break;
-        default: break;
+        default:
+            if (isOpenApiModule(id_)) openApiInstalling();
+            break;
     }
 }
 
@@ -80,19 +74,13 @@ void CComponent::installed() {
         case kThirdPluginModule:
         case kStreamMediaModule: serverInstalled(); break;
         case kZdspServerModule: ZDSPServerInstalled(); break;
-        case 200:
-        case 201:
-        case 202:
-        case 203:
-        case 204:
-        case 205:
-        case 206:
-        case 207: openApiInstalled(); break;
         case kSacModule: sacInstalled(); break;
         case kMdbModule: mdbInstalled(); break;
         case kClientModule: clientInstalled(); break;
         case kAgentModule: agentInstalled(); break;
-        default: break;
+        default:
+            if (isOpenApiModule(id_)) openApiInstalled();
+            break;
     }
 }
 
@@ -111,19 +99,13 @@ void CComponent::unistall() {
         case kThirdPluginModule:
         case kZdspServerModule:
         case kStreamMediaModule: serverUninstall(); break;
-        case 200:
-        case 201:
-        case 202:
-        case 203:
-        case 204:
-        case 205:
-        case 206:
-        case 207: openApiUninstall(); break;
         case kSacModule: sacUninstall(); break;
         case kMdbModule: mdbUninstall(); break;
         case kClientModule: clientUninstall(); break;
         case kAgentModule: agentUninstall(); break;
-        default: break;
+        default:
+            if (isOpenApiModule(id_)) openApiUninstall();
+            break;
     }
     // Common tail for every id: the module's folder goes, whatever its own steps did.
     // In a folder that held the user's files before, only what the installation created goes.

@@ -17,6 +17,7 @@
 #include "base/xml_settings.h"
 #include "foundation/install_layout.h"
 #include "foundation/install_log.h"
+#include "foundation/module_ids.h"
 #include "foundation/product_config.h"
 #include "foundation/product_tables.h"
 
@@ -209,7 +210,7 @@ std::string CComponentImp::ComponentSubDir() const {
     if (id_ == 2) return "ZOR";
     std::string name = componentNameById(id_);
     if (id_ == 101 || id_ == 102) return "..\\" + name;
-    if (id_ >= 200 && id_ <= 207) return "OpenAPI\\" + name;
+    if (isOpenApiModule(id_)) return "OpenAPI\\" + name;
     if (id_ == 300 || id_ == 301) return "StorageAccessComponent\\" + name;
     return name;
 }

@@ -25,4 +25,9 @@ enum ModuleId : int {
 // Modules 0 to this one make up the server platform.
 constexpr int kLastPlatformModule = kZdspServerModule;
 
+// The OpenAPI bundle's modules, 200 to 207: one recipe family for the whole range.
+constexpr int kFirstOpenApiModule = 200;
+constexpr int kLastOpenApiModule = 207;
+constexpr bool isOpenApiModule(int id) { return id >= kFirstOpenApiModule && id <= kLastOpenApiModule; }
+
 }  // namespace SetUp
