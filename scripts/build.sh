@@ -11,10 +11,10 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 runs_32bit=1
 tools/can-run-32bit.sh || runs_32bit=0
-# The emulated 32-bit stage (tests/e2e/image32.cmake) is opt-in until its 64-bit guest prefix builds
-# reliably: SETUP_IMAGE32_STAGE=1 ./test.sh
+# Where 32-bit code cannot run, the shipped image runs its stage (tests/e2e/image32.cmake) in an
+# emulated machine; SETUP_IMAGE32_STAGE=0 leaves it out.
 image32_build=""
-if [ "${SETUP_IMAGE32_STAGE:-0}" = 1 ]; then image32_build="$ROOT/build"; fi
+if [ "${SETUP_IMAGE32_STAGE:-1}" != 0 ]; then image32_build="$ROOT/build"; fi
 if [ "$runs_32bit" = 1 ] || [ "${1:-}" != "--test-flavour" ]; then
   cmake --build build -j"$jobs" >&2
 elif [ -n "$image32_build" ]; then

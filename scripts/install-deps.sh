@@ -86,10 +86,10 @@ if [ ! -f "$DEPS/7zip-bin/node_modules/7zip-bin/win/ia32/7za.exe" ]; then
 fi
 
 # Debian's own kernel for that emulated machine (IA-32 emulation is on there), fetched only where
-# this machine cannot execute 32-bit code and the 32-bit stage is asked for (SETUP_IMAGE32_STAGE=1,
+# this machine cannot execute 32-bit code and the 32-bit stage is not left out (SETUP_IMAGE32_STAGE=0,
 # see scripts/build.sh): its image and the modules the guest's /init loads.
 kernel_dir="$DEPS/x86-machine"
-if [ "${SETUP_IMAGE32_STAGE:-0}" = 1 ] && [ ! -f "$kernel_dir/.ready" ] && ! "$ROOT/tools/can-run-32bit.sh"; then
+if [ "${SETUP_IMAGE32_STAGE:-1}" != 0 ] && [ ! -f "$kernel_dir/.ready" ] && ! "$ROOT/tools/can-run-32bit.sh"; then
   apt_update
   fetch="$(mktemp -d)"
   chmod 777 "$fetch"  # apt-get download hands the file to its sandbox user

@@ -19,9 +19,23 @@ fi
 export WINEPREFIX="$build" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 echo "prepare-wine-prefix: creating $template" >&2
 loader="${SETUP_WINE_LOADER:-wine}"
-# Its exit code is not the prefix's state: in a slow (emulated) machine wineboot ends with an error
-# while its helpers still fill the prefix. They are waited for below, and the result is checked.
-DISPLAY= "$loader" wineboot -i >/dev/null 2>&1 || echo "prepare-wine-prefix: wineboot ended with $?" >&2
+# In a slow (emulated) machine wineboot sometimes ends with an error (53 was seen) and leaves the
+# prefix without part of its registry. An update pass redoes
+# what the failed one missed; a prefix that still fails is made again from nothing.
+booted=0
+for attempt in 1 2 3; do
+  if DISPLAY= "$loader" wineboot -i >/dev/null 2>&1; then booted=1; break; fi
+  echo "prepare-wine-prefix: wineboot ended with $? (attempt $attempt); updating the prefix" >&2
+  wineserver -w
+  if DISPLAY= "$loader" wineboot -u >/dev/null 2>&1; then booted=1; break; fi
+  echo "prepare-wine-prefix: the update ended with $?; making the prefix again" >&2
+  wineserver -k || true
+  rm -rf "$build" && mkdir -p "$build"
+done
+if [ "$booted" = 0 ]; then
+  echo "prepare-wine-prefix: wineboot failed three times in $build" >&2
+  exit 2
+fi
 # Fonts the pages ask for are absent under Wine: map them to Debian fonts (scripts/install-deps.sh).
 # Noto Sans CJK covers Latin, Greek, Cyrillic and CJK; other scripts come through font links, as on
 # Windows. Wine shapes text only in the font a DC selects, so a right-to-left locale gets a stand-in
@@ -38,7 +52,10 @@ for face in "Microsoft YaHei" "Segoe UI" "Noto Sans CJK SC"; do
 done
 DISPLAY= "$loader" reg add "$links" /v "DejaVu Sans" /t REG_MULTI_SZ /d "$to_cjk" /f >/dev/null 2>&1 || true
 wineserver -w
-if ! grep -qs 'Replacements' "$build/user.reg"; then
+# Written by the last steps of the 64-bit and (in a 64-bit Windows) the 32-bit set-up passes.
+whole=(-e '^\[Software\\\\Microsoft\\\\Windows NT\\\\CurrentVersion\]')
+[ "${WINEARCH:-win64}" = win32 ] || whole+=(-e '^\[Software\\\\Wow6432Node\\\\Microsoft\\\\Windows NT\\\\CurrentVersion\]')
+if ! grep -qs 'Replacements' "$build/user.reg" || [ "$(grep -c "${whole[@]}" "$build/system.reg")" != "$((${#whole[@]} / 2))" ]; then
   echo "prepare-wine-prefix: $build is not a working prefix" >&2
   exit 2
 fi

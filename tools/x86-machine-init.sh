@@ -35,7 +35,9 @@ mount -t devtmpfs devtmpfs $r/dev
 mkdir -p $r/dev/pts $r/dev/shm
 mount -t devpts -o ptmxmode=0666 devpts $r/dev/pts
 mount -t tmpfs tmpfs $r/dev/shm
-mount -t tmpfs -o mode=1777 tmpfs $r/tmp
+# The Wine prefixes live in /tmp, and the installers ask for 3 GB free on their drive: a tmpfs
+# reports its size limit as free space, and only what is written takes memory.
+mount -t tmpfs -o mode=1777,size=12G tmpfs $r/tmp
 mount -t tmpfs tmpfs $r/run
 control=$r/run/x86-machine
 mkdir -p $control

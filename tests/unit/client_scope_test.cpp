@@ -51,6 +51,8 @@ TEST(ClientScope, ElevationQuietSwitchAndRecordsDecideTheScope) {
         input.userClient = c.userClient;
         const ClientScopeDecision decision = decideClientScope(input);
         EXPECT_EQ(decision.outcome, c.outcome);
-        if (c.outcome == Outcome::kProceed) EXPECT_EQ(decision.perMachine, c.perMachine);
+        if (c.outcome == Outcome::kProceed) {
+            EXPECT_EQ(decision.perMachine, c.perMachine);
+        }
     }
 }
