@@ -67,8 +67,9 @@ function(image32_properties test)
   set(env SETUP_WINE_LOADER=wine ${image32_env} ${ARGN})
   set_tests_properties(${test} PROPERTIES TIMEOUT 3000 ENVIRONMENT "${env}")
   if(image32_machine)
-    # One emulated machine at a time: two slow each other down several times.
-    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK x86_machine)
+    # One emulated machine at a time: two slow each other down several times. Their chain is the
+    # longest of the suite, so ctest starts it first (a fresh build folder has no timings yet).
+    set_tests_properties(${test} PROPERTIES RESOURCE_LOCK x86_machine COST 10000)
   endif()
 endfunction()
 
