@@ -3,7 +3,8 @@
 # 32-bit code, for machines whose kernel runs 64-bit programs only. The guest runs Debian's own
 # kernel and sees this machine's root read-only under a tmpfs (its changes vanish at the end), so
 # every installed package is there; each --share folder is mounted read-write at its own path, and
-# what the command writes there comes back. The command runs in the current directory with the
+# what the command writes there comes back. /tmp, /run and /dev are the machine's own: a folder
+# under them is seen only when shared. The command runs in the current directory with the
 # current environment; its output is shown as it comes, and its exit code is this script's.
 #   tools/x86-machine.sh [--timeout SECONDS] [--share DIR]... [--] COMMAND [ARGS...]
 #   tools/x86-machine.sh --modules   prints the kernel modules the machine needs
