@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/file_utils.h"
+#include "base/system_library.h"
 #include "base/text.h"
 #include "base/unique_handle.h"
 #include "foundation/character_mgr.h"
@@ -33,6 +34,16 @@ constexpr int kAcceptX = 56;
 constexpr int kAcceptWidth = 300;
 constexpr int kAcceptRightLimit = 476;
 constexpr int kAcceptMargin = 8;  // fill after the sentence's last letter
+
+// The print dialog's library, and the spooler it brings along, is loaded from the system folder
+// when the agreement is first printed: most runs never print, and an import would keep both
+// mapped from start-up. Kept for the life of the process.
+using PrintDialogFn = BOOL(WINAPI*)(PRINTDLGW*);
+PrintDialogFn printDialog() {
+    static const Base::UniqueLibrary library(Base::loadSystemLibrary(L"comdlg32.dll"));
+    if (!library) return nullptr;
+    return reinterpret_cast<PrintDialogFn>(reinterpret_cast<void*>(GetProcAddress(library.get(), "PrintDlgW")));
+}
 
 DWORD CALLBACK readRtf(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* read) {
     DWORD got = 0;
@@ -150,7 +161,8 @@ void CLicenseDlg::print() {
     dialog.hwndOwner = m_hWnd;
     dialog.Flags =
         PD_ALLPAGES | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE | PD_RETURNDC;
-    if (!PrintDlgW(&dialog)) return;
+    const PrintDialogFn showPrintDialog = printDialog();
+    if (!showPrintDialog || !showPrintDialog(&dialog)) return;
     if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
     if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
     if (!dialog.hDC) return;

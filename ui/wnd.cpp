@@ -2,12 +2,28 @@
 
 #include <commctrl.h>
 
+#include <deque>
 #include <vector>
 
 #include "base/unique_handle.h"
 
 namespace {
 constexpr UINT_PTR kSubclassId = 0x53455455;  // one subclass of ours per control
+
+// Wine leaves a free cached device context bound to the drawing surface of the top-level window it
+// last served, even once that window is hidden or destroyed; the next window to take it frees the
+// surface, but the free contexts rarely all get taken again, so each hidden page would keep its
+// surface (its client area in shared memory) for the rest of the process. Taking every free cached
+// context at once for the window just hidden binds them to its empty hidden surface instead. Wine's
+// cache grows to this many contexts before it reuses one; on Windows this only takes contexts and
+// gives them back.
+constexpr size_t kCachedDcs = 64;
+
+void unbindCachedDcs(HWND hidden) {
+    std::deque<Base::WindowDc> taken;
+    while (taken.size() < kCachedDcs && taken.emplace_back(hidden).get()) {
+    }
+}
 
 // Innermost modal dialog of the user-interface thread (pages only run on that one thread).
 thread_local CDialogEx* t_activeDialog = nullptr;
@@ -139,6 +155,7 @@ void CDialogEx::EndDialog(INT_PTR result) {
     ended_ = true;
     if (m_hWnd) {
         ::ShowWindow(m_hWnd, SW_HIDE);
+        unbindCachedDcs(m_hWnd);
         ::PostMessageW(m_hWnd, WM_NULL, 0, 0);  // wakes the modal loop
     }
 }

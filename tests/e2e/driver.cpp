@@ -11,6 +11,7 @@
 #include "base/file_utils.h"
 
 #include "base/text.h"
+#include "base/unique_handle.h"
 #include "control_ids.h"
 #include "foundation/install_log.h"
 
@@ -489,6 +490,29 @@ bool savePng(const Image& image, const std::string& pngPath) {
     std::ofstream out(Base::toWide(pngPath).c_str(), std::ios::binary);
     out.write(png.data(), static_cast<std::streamsize>(png.size()));
     return static_cast<bool>(out);
+}
+
+int drawingSurfacesOf(const std::string& program) {
+    const char* prefix = std::getenv("WINEPREFIX");
+    if (!prefix) return -1;
+    const std::string ofThisPrefix = "WINEPREFIX=" + std::string(prefix) + '\0';
+    long newest = -1;
+    WIN32_FIND_DATAW entry = {};
+    Base::UniqueFindHandle find(FindFirstFileW(L"Z:\\proc\\*", &entry));
+    if (!find) return -1;
+    do {
+        const long pid = std::wcstol(entry.cFileName, nullptr, 10);
+        const std::string folder = "Z:\\proc\\" + std::to_string(pid) + "\\";
+        if (pid > newest && TestSupport::readFile(folder + "cmdline").find(program) != std::string::npos &&
+            TestSupport::readFile(folder + "environ").find(ofThisPrefix) != std::string::npos)
+            newest = pid;
+    } while (FindNextFileW(find.get(), &entry));
+    if (newest < 0) return -1;
+    const std::string map = TestSupport::readFile("Z:\\proc\\" + std::to_string(newest) + "\\maps");
+    int surfaces = 0;
+    for (const std::string& line : TestSupport::splitLines(map))
+        if (line.find("/SYSV") != std::string::npos) ++surfaces;
+    return surfaces;
 }
 
 std::string saveScreenshot(HWND window, const std::string& name) {

@@ -95,6 +95,12 @@ bool pageOutlastsEndings(const SetupProcess& process, HWND page);
 // Waits until `condition` holds, polling every 50 ms; its last value.
 bool waitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 
+// The drawing surfaces Wine holds for the newest process of this prefix whose command line names
+// `program` (such as "setup.exe"): every top-level window shown draws into a shared-memory segment
+// of its own, which the Linux process's memory map lists (read through drive Z:). -1 when no such
+// process runs.
+int drawingSurfacesOf(const std::string& program);
+
 // The lines of the installer's log of today (in its folder under the public profile).
 std::vector<std::string> todaysLogLines();
 // How many of lines[from...] were written by the operation `operation` and hold `text`.

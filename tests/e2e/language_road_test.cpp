@@ -144,6 +144,8 @@ TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
     E2E::SetupProcess setup;
     HWND start = waitForPage(setup, Start::kInstallNow);
     ASSERT_NE(start, nullptr);
+    const int startPageAlone = E2E::drawingSurfacesOf("setup.exe");
+    ASSERT_GE(startPageAlone, 1) << "the start page's drawing surface is in setup.exe's memory map";
     E2E::click(GetDlgItem(start, Start::kLicenceBox));
     HWND licence = waitForPage(setup, Licence::kPrint);
     ASSERT_NE(licence, nullptr);
@@ -158,6 +160,7 @@ TEST(LanguageRoad, DecliningTheLicenceKeepsInstallNowDisabled) {
     EXPECT_TRUE(E2E::waitUntil([&] { return !IsWindowEnabled(GetDlgItem(start, Start::kInstallNow)); }))
         << "declining disables Install Now";
     EXPECT_EQ(E2E::checkState(start, Start::kLicenceBox), BST_UNCHECKED);
+    EXPECT_EQ(E2E::drawingSurfacesOf("setup.exe"), startPageAlone) << "the closed licence page keeps its surface";
 
     // A second tick no longer opens the licence page.
     E2E::click(GetDlgItem(start, Start::kLicenceBox));
