@@ -165,6 +165,9 @@ RunResult runOursWizard(const std::string& exe, const Deployment& deployment) {
     HWND finish = followJob(process, installNow, result);
     if (!finish) return failed(result, "failed: no finish page");
     result.deploy = secondsSince(installNow);
+    // The finish page's drawing counts too, as NSIS is sampled until it ends (an ended process no
+    // longer answers under Wine, so ours is sampled up to its last page drawn).
+    if (!waitPainted(finish, kPageTimeoutMs)) return failed(result, "failed: finish page never painted");
     result.peak = static_cast<double>(memory.stop()) / kMiB;
     if (!deployedEverything(deployment, result)) return result;
     E2E::clickControl(finish, 1123);
