@@ -20,15 +20,19 @@ export WINEPREFIX="$build" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 echo "prepare-wine-prefix: creating $template" >&2
 loader="${SETUP_WINE_LOADER:-wine}"
 # In a slow (emulated) machine wineboot sometimes ends with an error (53 was seen) and leaves the
-# prefix without part of its registry. An update pass redoes
-# what the failed one missed; a prefix that still fails is made again from nothing.
+# prefix without part of its registry. An update pass redoes what the failed one missed; a prefix
+# that still fails is made again from nothing.
 booted=0
 for attempt in 1 2 3; do
-  if DISPLAY= "$loader" wineboot -i >/dev/null 2>&1; then booted=1; break; fi
-  echo "prepare-wine-prefix: wineboot ended with $? (attempt $attempt); updating the prefix" >&2
-  wineserver -w
-  if DISPLAY= "$loader" wineboot -u >/dev/null 2>&1; then booted=1; break; fi
-  echo "prepare-wine-prefix: the update ended with $?; making the prefix again" >&2
+  rc=0
+  DISPLAY= "$loader" wineboot -i >/dev/null 2>&1 || rc=$?
+  if [ "$rc" = 0 ]; then booted=1; break; fi
+  echo "prepare-wine-prefix: wineboot ended with $rc (attempt $attempt); updating the prefix" >&2
+  wineserver -w || true
+  rc=0
+  DISPLAY= "$loader" wineboot -u >/dev/null 2>&1 || rc=$?
+  if [ "$rc" = 0 ]; then booted=1; break; fi
+  echo "prepare-wine-prefix: the update ended with $rc; making the prefix again" >&2
   wineserver -k || true
   rm -rf "$build" && mkdir -p "$build"
 done
