@@ -43,6 +43,15 @@ control=$r/run/x86-machine
 mkdir -p $control
 mount -t 9p -o "$p9" control $control || halt_now "cannot mount the control share"
 touch $control/started
+# Folders of the host under the machine's own /tmp: shown read-only from the host's root, whose
+# cached pages the programs run from (a test program run from an uncached read-write share of its
+# build crashed as it started, reading address 0).
+if [ -f $control/sees ]; then
+  while read -r path; do
+    mkdir -p "$r$path"
+    mount -o bind "/host$path" "$r$path" || halt_now "cannot show $path"
+  done <$control/sees
+fi
 if [ -f $control/shares ]; then
   while read -r tag path; do
     mkdir -p "$r$path"

@@ -3,10 +3,11 @@
 # 32-bit code, for machines whose kernel runs 64-bit programs only. The guest runs Debian's own
 # kernel and sees this machine's root read-only under a tmpfs (its changes vanish at the end), so
 # every installed package is there; each --share folder is mounted read-write at its own path, and
-# what the command writes there comes back. /tmp, /run and /dev are the machine's own: a folder
-# under them is seen only when shared. The command runs in the current directory with the
-# current environment; its output is shown as it comes, and its exit code is this script's.
-#   tools/x86-machine.sh [--timeout SECONDS] [--share DIR]... [--] COMMAND [ARGS...]
+# what the command writes there comes back. /tmp, /run and /dev are the machine's own: a folder of
+# this machine under them is seen there only when named with --see (read-only, at its own path) or
+# --share. The command runs in the current directory with the current environment; its output is
+# shown as it comes, and its exit code is this script's.
+#   tools/x86-machine.sh [--timeout SECONDS] [--see DIR]... [--share DIR]... [--] COMMAND [ARGS...]
 #   tools/x86-machine.sh --modules   prints the kernel modules the machine needs
 #   X86_MACHINE_KERNEL  folder holding vmlinuz and modules/ (default .deps/x86-machine, made by
 #                       scripts/install-deps.sh)
@@ -19,6 +20,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 kernel_dir="${X86_MACHINE_KERNEL:-$here/../.deps/x86-machine}"
 limit=3600
 shares=()
+sees=()
 
 fail() {
   echo "x86-machine: $*" >&2
@@ -33,11 +35,12 @@ while [ $# -gt 0 ]; do
     --modules) printf '%s\n' "${modules[@]}"; exit 0 ;;
     --timeout) limit="$2"; shift 2 ;;
     --share) [ -d "$2" ] || fail "no folder $2 to share"; shares+=("$(cd "$2" && pwd)"); shift 2 ;;
+    --see) [ -d "$2" ] || fail "no folder $2 to show"; sees+=("$(cd "$2" && pwd)"); shift 2 ;;
     --) shift; break ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || fail "usage: x86-machine.sh [--timeout SECONDS] [--share DIR]... [--] COMMAND [ARGS...]"
+[ $# -gt 0 ] || fail "usage: x86-machine.sh [--timeout SECONDS] [--see DIR]... [--share DIR]... [--] COMMAND [ARGS...]"
 
 qemu="$(command -v qemu-system-x86_64)" || fail "qemu-system-x86_64 is missing (Debian package qemu-system-x86; scripts/install-deps.sh)"
 busybox="$(command -v busybox)" || fail "busybox is missing (Debian package busybox-static; scripts/install-deps.sh)"
@@ -81,6 +84,7 @@ virtfs=(-virtfs "local,path=/,mount_tag=hostroot,security_model=none,readonly=on
         -virtfs "local,path=$control/share,mount_tag=control,security_model=none,multidevs=remap")
 cp "$job" "$control/share/job"
 : >"$control/share/output"
+for dir in "${sees[@]}"; do printf '%s\n' "$dir" >>"$control/share/sees"; done
 i=0
 for dir in "${shares[@]}"; do
   virtfs+=(-virtfs "local,path=$dir,mount_tag=share$i,security_model=none,multidevs=remap")

@@ -32,11 +32,11 @@ elseif(SETUP_IMAGE32_BUILD)
   set(image32_dir "${CMAKE_BINARY_DIR}/image32")
   file(MAKE_DIRECTORY "${image32_dir}/wine")
   set(image32_build "${SETUP_IMAGE32_BUILD}")
-  # The machine's /tmp is its own, so the checkout and both builds are shared (a clone under /tmp
-  # would be hidden otherwise); the last share brings back the prefixes and the screenshots. The
+  # The machine's /tmp is its own, so the checkout and both builds are shown to it (a clone under
+  # /tmp would be hidden otherwise); the share brings back the prefixes and the screenshots. The
   # copies of a prefix live in the machine's memory. The driver's waits stretch tenfold there.
-  set(image32_machine "${CMAKE_SOURCE_DIR}/tools/x86-machine.sh" --timeout 3000 --share "${CMAKE_SOURCE_DIR}"
-      --share "${SETUP_IMAGE32_BUILD}" --share "${CMAKE_BINARY_DIR}" --share "${image32_dir}" --)
+  set(image32_machine "${CMAKE_SOURCE_DIR}/tools/x86-machine.sh" --timeout 3000 --see "${CMAKE_SOURCE_DIR}"
+      --see "${SETUP_IMAGE32_BUILD}" --see "${CMAKE_BINARY_DIR}" --share "${image32_dir}" --)
   set(image32_env SETUP_WINE_RUNS=/tmp/wine-runs SETUP_WINE_SCRATCH=/tmp/wine-templates SETUP_E2E_TIME_SCALE=10)
 else()
   return()
