@@ -34,36 +34,6 @@ void CInstallLog::write(std::string line) {
     wakeup_.notify_one();
 }
 
-CInstallLog::Place CInstallLog::reserve() {
-    std::lock_guard<std::mutex> lock(queueMutex_);
-    queue_.emplace_back();
-    const Place place = front_ + queue_.size() - 1;
-    unfilled_.insert(place);
-    return place;
-}
-
-void CInstallLog::fill(Place place, const char* name, int sourceLine, const std::string& message) {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    std::string line = formatLine(now, name, sourceLine, message);
-    {
-        std::lock_guard<std::mutex> lock(queueMutex_);
-        if (unfilled_.erase(place) == 0 || place < front_) return;
-        queue_[place - front_] = std::move(line);
-    }
-    wakeup_.notify_one();
-}
-
-bool CInstallLog::hasReady() const { return !queue_.empty() && (unfilled_.empty() || *unfilled_.begin() > front_); }
-
-std::deque<std::string> CInstallLog::takeReady() {
-    const size_t ready = unfilled_.empty() ? queue_.size() : static_cast<size_t>(*unfilled_.begin() - front_);
-    std::deque<std::string> lines(queue_.begin(), queue_.begin() + ready);
-    queue_.erase(queue_.begin(), queue_.begin() + ready);
-    front_ += ready;
-    return lines;
-}
-
 std::string CInstallLog::formatLine(const SYSTEMTIME& t, const char* name, int sourceLine, const std::string& message) {
     std::string line = Base::formatString("[%04d-%02d-%02d %02d:%2d:%2d] [%s] [%d] ", t.wYear, t.wMonth, t.wDay,
                                           t.wHour, t.wMinute, t.wSecond, name, sourceLine);
@@ -134,7 +104,7 @@ void CInstallLog::run() {
     for (;;) {
         {
             std::unique_lock<std::mutex> lock(queueMutex_);
-            wakeup_.wait(lock, [this] { return hasReady() || stopped_; });
+            wakeup_.wait(lock, [this] { return !queue_.empty() || stopped_; });
         }
         // Everything queued so far goes out in one write; the file lock keeps the shutdown
         // drain from writing before this batch is on disk.
@@ -143,7 +113,7 @@ void CInstallLog::run() {
         std::deque<std::string> batch;
         {
             std::lock_guard<std::mutex> lock(queueMutex_);
-            batch = takeReady();
+            batch.swap(queue_);
         }
         if (!batch.empty()) writeToFile(joinLines(batch));
     }
@@ -162,15 +132,10 @@ void CInstallLog::shutdown() {
     }
     wakeup_.notify_all();
     std::lock_guard<std::mutex> fileLock(fileMutex_);
-    // A place never filled by now is dropped; the lines after it are still written.
     std::deque<std::string> rest;
     {
         std::lock_guard<std::mutex> lock(queueMutex_);
-        for (size_t i = 0; i < queue_.size(); ++i)
-            if (unfilled_.count(front_ + i) == 0) rest.push_back(std::move(queue_[i]));
-        front_ += queue_.size();
-        queue_.clear();
-        unfilled_.clear();
+        rest.swap(queue_);
     }
     if (!rest.empty()) writeToFile(joinLines(rest));
     file_.reset();

@@ -7,9 +7,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <cstdint>
 #include <mutex>
-#include <set>
 #include <string>
 
 #include "base/text.h"
@@ -38,12 +36,6 @@ public:
     void writeText(const char* name, int sourceLine, const std::string& message);
     void writef(const char* name, int sourceLine, const char* format, ...) SETUP_PRINTF_FORMAT(4, 5);
 
-    // Keeps a place in the line order for a line whose text is known only later (work finished on
-    // another thread); the writer holds back every line after the place until it is filled.
-    using Place = std::uint64_t;
-    Place reserve();
-    void fill(Place place, const char* name, int sourceLine, const std::string& message);
-
     // The writer loop; runs on the detached thread that startWriter creates.
     void run();
     // Creates the writer thread and detaches it (once per process).
@@ -61,15 +53,10 @@ private:
     void openFile();
     void writeToFile(const std::string& text);
     static std::string joinLines(const std::deque<std::string>& lines);
-    // The lines before the first unfilled place, taken off the queue; call with queueMutex_ held.
-    std::deque<std::string> takeReady();
-    bool hasReady() const;
 
     std::mutex queueMutex_;           // guards queue_
     std::condition_variable wakeup_;  // signalled once per queued line, at shutdown, and when the writer leaves
     std::deque<std::string> queue_;
-    Place front_ = 0;           // place of queue_.front(): lines ever taken off the queue
-    std::set<Place> unfilled_;  // reserved places still waiting for their text
     // Held while a line is taken from the queue and written, so that the shutdown drain
     // and the writer thread never write at the same time or out of order.
     std::mutex fileMutex_;
